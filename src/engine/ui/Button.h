@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/BoundMethod.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+///     Button: {onClick: MainMenu.OnClickCampaign}
+class Button final : public Selectable {
+public:
+    static void Describe(Schema<Button>& schema);
+
+    /// After the methods that the file binds.
+    Event<> onClick;
+
+private:
+    void OnSubmit() override;
+
+    BoundMethods boundMethods;
+};
+
+}  // namespace engine
