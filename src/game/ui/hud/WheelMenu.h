@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Prelude.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace com::brantov::vorlune {
+
+class Item;
+
+/// The inventory's slots in a ring. One is selected by a direction, or by its button; the middle stands for none.
+class WheelMenu final : public Component {
+public:
+    struct MenuItem {
+        static void Describe(Schema<MenuItem>& schema);
+
+        Ref<SceneObject> image;  ///< the highlight
+        Ref<Image> icon;
+        Ref<Text> name;
+        Ref<SceneObject> descObject;
+        Ref<Text> desc;
+        float angle = 0;  ///< clockwise from straight up
+    };
+
+    static constexpr int NO_SELECTION = -1;
+
+    static void Describe(Schema<WheelMenu>& schema);
+
+    /// Shows the item in that slot, or empties it. Either clears the selection.
+    void SetIcon(int index, Ref<Item> item);
+    /// Selects the slot that `look` points at, or none while it is within the neutral radius. That is
+    /// `neutralPortion`, or with `isPercentage` that share of the wheel's width.
+    void HandleSelection(Vec2 look, float neutralPortion, bool isPercentage);
+    void ChangeCurrentSelection(int selectionIndex);
+    /// A slot or NO_SELECTION; beyond the last slot until something has been selected or cleared.
+    int CurrSelection() const { return currSelection; }
+
+    Event<> OnSelectionChange;
+
+private:
+    static constexpr int NOT_EVALUATED = 1000;
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    std::vector<MenuItem> menuItems;
+    Ref<SceneObject> centerImage;
+    int currSelection = NOT_EVALUATED;
+};
+
+}  // namespace com::brantov::vorlune
