@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/PropertyBlock.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Mesh;
+struct Material;
+
+enum class ShadowMode { Off, On, ShadowsOnly };
+
+/// Base of everything that shows a mesh. It is drawn while it is active and enabled.
+///
+/// On a static object it is merged with its neighbours and baked into the lighting, and may still be switched on and
+/// off. On the layer FirstPerson it is drawn in front of the world, so that it never sinks into a wall.
+class Renderer : public Component {
+public:
+    static void Describe(Schema<Renderer>& schema);
+
+    /// In the object's own space; a point at its origin without a mesh.
+    Bounds LocalBounds() const;
+    /// In world space.
+    Bounds GetBounds() const { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
+
+    ShadowMode GetShadowMode() const { return shadows; }
+    void SetShadowMode(ShadowMode mode);
+
+    const PropertyBlock& GetPropertyBlock() const { return properties; }
+    /// Takes a copy, in place of all earlier values.
+    void SetPropertyBlock(const PropertyBlock& block);
+
+    const Asset<Material>& GetMaterial() const { return material; }
+    void SetMaterial(Asset<Material> newMaterial);
+    const std::shared_ptr<const Mesh>& GetMesh() const { return mesh.shared; }
+
+    /// Multiplies all its colours: the field `tint` and the property "_Color". Animations may key the field.
+    Color OverallColor() const;
+    /// How far it shines by itself, 0..1, as a lamp that is switched on. Animations may key it.
+    float Glow() const { return glow; }
+    void SetGlow(float value);
+
+protected:
+    /// A field, so that a copy of the object keeps its mesh.
+    struct HeldMesh {
+        static HeldMesh FromData(const DataNode& node, const ReadContext& context);
+        std::shared_ptr<const Mesh> shared;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetMesh(std::shared_ptr<const Mesh> newMesh);
+
+private:
+    friend class RenderWorld;
+
+    void NoteChange();
+
+    HeldMesh mesh;
+    Asset<Material> material;
+    PropertyBlock properties;
+    ShadowMode shadows = ShadowMode::On;
+    Color tint;
+    float glow = 0;
+    int slot = -1;  // in the RenderWorld's list
+};
+
+/// Shows a mesh that code has built: `object.AddComponent<MeshRenderer>().SetMesh(builder.Build())`.
+class MeshRenderer final : public Renderer {
+public:
+    using Renderer::SetMesh;
+};
+
+}  // namespace engine

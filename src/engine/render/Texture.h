@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Identity.h"
+
+namespace engine {
+
+enum class TextureFormat {
+    Rgba,   ///< four bytes a texel, alpha not premultiplied
+    Single  ///< one byte: a shader reads it in every channel, and the overlay draws it as the alpha of white
+};
+
+enum class FilterMode {
+    Point,
+    Bilinear,
+    Trilinear  ///< with mipmaps, for pictures that are drawn smaller than they are
+};
+
+/// A picture in main memory; it needs no GPU. Rows run from the bottom up, and so does v.
+class Texture {
+public:
+    /// All zero.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+
+    /// A PNG, JPEG or SVG file. A small SVG gets more texels than it asks for, so that it stays sharp when enlarged.
+    static std::shared_ptr<Texture> Load(AssetFile file);
+
+    int Width() const { return size.x; }
+    int Height() const { return size.y; }
+    /// The size that the file states.
+    Vec2 NominalSize() const { return nominalSize; }
+    TextureFormat Format() const { return format; }
+    int BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
+
+    std::span<const std::uint8_t> Texels() const { return texels; }
+    /// Ask anew for every change: that is what has the picture sent to the GPU again.
+    std::span<std::uint8_t> EditTexels() {
+        ++version;
+        return texels;
+    }
+    Color Texel(int x, int y) const;
+
+    /// False, with a logged error, when the file can't be written.
+    bool SavePng(const std::filesystem::path& path) const;
+
+    std::uint32_t Version() const { return version; }
+    const Identity& GetIdentity() const { return identity; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    /// Otherwise the edge is stretched.
+    bool repeats = false;
+
+private:
+    glm::ivec2 size;
+    Vec2 nominalSize;
+    TextureFormat format;
+    std::vector<std::uint8_t> texels;
+    std::uint32_t version = 1;
+    Identity identity;
+};
+
+}  // namespace engine
