@@ -4,7 +4,7 @@
 #include "game/input/ControlSet.h"
 
 namespace engine {
-class Text;
+class Label;
 }
 
 namespace com::brantov::vorlune {
@@ -21,7 +21,7 @@ private:
     void OnCreate() override;
     void InvokeTextSwitch(ControlSet::Preset currentInput);
 
-    Ref<Text> m_text;
+    Ref<Label> m_text;
 };
 
 }  // namespace com::brantov::vorlune

@@ -5,7 +5,7 @@
 
 namespace engine {
 class Canvas;
-class Sprite;
+class Texture;
 }  // namespace engine
 
 namespace com::brantov::vorlune {
@@ -35,8 +35,8 @@ public:
     /// The controls keep their state.
     void SetVisible(bool visible);
     /// The held item's icons. Without one, the button goes.
-    void SetPrimaryActionButton(const Asset<Sprite>& sprite);
-    void SetSecondaryActionButton(const Asset<Sprite>& sprite);
+    void SetPrimaryActionButton(const Asset<Texture>& sprite);
+    void SetSecondaryActionButton(const Asset<Texture>& sprite);
 
     /// Each look style has its own East and South button; these are the present style's.
     Ref<VirtualButton> ButtonEast() const;

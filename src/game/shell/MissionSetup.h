@@ -6,7 +6,7 @@
 #include "game/Prelude.h"
 
 namespace engine {
-class Sprite;
+class Texture;
 }
 
 namespace com::brantov::vorlune {
@@ -18,7 +18,7 @@ struct MissionSetup {
 
         /// The key of its title, "Mission.<Name>". The briefing's lines are "Campaign.<Name>_P<n>".
         std::string missionName;
-        Asset<Sprite> missionPreview;
+        Asset<Texture> missionPreview;
         /// Which of the scenes decides sky and fog.
         int activeScene = 0;
         /// Addresses, in the order of loading.
