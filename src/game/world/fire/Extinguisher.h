@@ -67,7 +67,7 @@ private:
     Type type = Type::Water;
     Ref<Transform> referenceTransform;  // the nozzle
     Ref<ParticleSystem> waterParticles;
-    Ref<Transform> waterHitPlane;
+    Ref<Transform> waterHitPlane;  // lies on whatever is hit; particles on it play for as long
     Ref<ParticleSystem> waterHitParticles;
     Ref<AudioSource> waterHitSound;
     Ref<ParticleSystem> sprayParticles;
@@ -81,6 +81,7 @@ private:
     LayerMask waterLayer = LayerMask::None();
     float initialPuddleStrength = 0.002f;
 
+    Ref<ParticleSystem> hitPlaneParticles;
     Ref<Player> currPlayer;
     PFXBlend blendWater;
     PFXBlend blendSpray;

@@ -10,9 +10,10 @@
 
 namespace com::brantov::vorlune {
 
-/// One stretch of a fire's fuel.
+/// One stretch of a fire's fuel. A file may give the duration alone.
 struct BurnStage {
     static void Describe(Schema<BurnStage>& schema);
+    static BurnStage FromData(const DataNode& node, const ReadContext& context);
 
     /// Shown only during this stage; that of the last one stays for good.
     Ref<SceneObject> gameObject;
@@ -74,7 +75,8 @@ private:
     void OnDestroy() override;
 
     static void IgniteNeighbors();
-    void HeatNeighbor(FlammableObject& target) const;
+    void HeatNeighbors() const;
+    float IgnitionRate(const FlammableObject& target) const;
 
     Routine IgniteAfterCountdown();
     void BurnFuel();

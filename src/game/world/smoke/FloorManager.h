@@ -48,7 +48,6 @@ private:
 
     void BindDoors();
     void BindFires();
-    void BindDetectors();
 
     std::vector<RoomConnections> connections;
     Color smokeCold{0.5f, 0.5f, 0.5f, 1};

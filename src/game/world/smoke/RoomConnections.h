@@ -36,7 +36,7 @@ public:
     void ApplySmokeDelta(float delta) const;
 
 private:
-    void RefreshSmokeIndicator();
+    void RefreshSmokeIndicator(float difference);
     void UpdateSmokeIndicator(Door& door, float difference);
 
     Ref<SmokeRoom> room1;

@@ -72,6 +72,7 @@ private:
     void UpdateSmoke();
     void UpdateHeat(const FloorManager::RoomParameter& parameters);
     void UpdateFill();
+    void RingDetectors() const;
     void UpdateQuads() const;
     void OnCrossed(Collider& other, bool enter);
 

@@ -1,0 +1,56 @@
+#include "game/world/smoke/SmokeExit.h"
+
+#include "game/world/interaction/Door.h"
+#include "game/world/smoke/SmokeRoom.h"
+
+namespace com::brantov::vorlune {
+
+void SmokeExit::Describe(Schema<SmokeExit>& schema) {
+    schema.Field("openingHash", &SmokeExit::openingHash).Required();
+}
+
+SmokeExit SmokeExit::FromData(const DataNode& node, const ReadContext& context) {
+    SmokeExit exit;
+    if (node.IsScalar()) {
+        exit.openingHash = node.Int();
+    } else {
+        ReadRecord(exit, node, context);
+    }
+    return exit;
+}
+
+bool SmokeExit::SetOpening(SmokeRoom& owner, Door& candidate) {
+    if (candidate.Hash() != openingHash) return false;
+    room = owner;
+    door = candidate;
+    return true;
+}
+
+void SmokeExit::Init() {
+    if (door) door->OnStateChanged.Subscribe(room.Get(), [this] { ToogleExit(); });
+}
+
+bool SmokeExit::IsOpen() const {
+    return door && door->IsOpen() && !door->IsCovered();
+}
+
+Vec3 SmokeExit::Position() const {
+    return door ? door->GetTransform().Position() : Vec3(0);
+}
+
+float SmokeExit::SetSmokeExitValue(float factor) const {
+    door->ShowSmokeExitEffect(factor > 0);
+    door->SetSmokeExitEffect(factor);
+    return door->Area() * factor * door->SmokeExitAreaScale();
+}
+
+void SmokeExit::ShowSmokeIndicator(float strength) const {
+    if (door) door->ShowSmokeIndicator(strength);
+}
+
+void SmokeExit::ToogleExit() const {
+    door->ShowSmokeExitEffect(IsOpen());
+    if (IsOpen()) door->ShowSmokeIndicator(room->Smoke());
+}
+
+}  // namespace com::brantov::vorlune
