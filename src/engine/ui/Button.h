@@ -6,10 +6,14 @@
 
 namespace engine {
 
+/// With `cancels`, Escape and the gamepad's East button press it too, whenever a finger could: for the way back.
+///
 ///     Button: {onClick: MainMenu.OnClickCampaign}
 class Button final : public Selectable {
 public:
     static void Describe(Schema<Button>& schema);
+
+    bool Cancels() const { return cancels; }
 
     /// After the methods that the file binds.
     Event<> onClick;
@@ -18,6 +22,7 @@ private:
     void OnSubmit() override;
 
     BoundMethods boundMethods;
+    bool cancels = false;
 };
 
 }  // namespace engine

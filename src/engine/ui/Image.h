@@ -8,6 +8,7 @@
 namespace engine {
 
 class Texture;
+struct Ink;
 
 /// A picture tinted by the colour, or without one a plain shape: a box, a rounded box, a disc or a ring.
 ///
@@ -30,14 +31,18 @@ public:
     /// Picture pixels to the canvas unit in the border of a sliced picture: below 1 the border grows wider.
     float PixelsPerUnit() const { return pixelsPerUnit; }
     void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
+    /// Of its corners, in a rectangle of that size.
+    float Radius(Vec2 size) const { return circle ? std::min(size.x, size.y) / 2 : radius; }
     void SetRadius(float value) { radius = value; }
     void SetOutline(float width, Color lineColor);
 
     void Paint(Painter& painter, const Rect& rect) const override;
 
 private:
-    void PaintPicture(Painter& painter, const Rect& rect) const;
-    void PaintSlices(Painter& painter, const Rect& rect) const;
+    void PaintWhole(Painter& painter, const Rect& rect) const;
+    void PaintPicture(Painter& painter, const Rect& rect, const Ink& ink) const;
+    void PaintSlices(Painter& painter, const Rect& rect, const Ink& ink) const;
+    void PaintSector(Painter& painter, const Rect& rect) const;
 
     Asset<Texture> picture;
     Scaling scaling = Scaling::Contain;

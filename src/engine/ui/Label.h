@@ -29,6 +29,7 @@ public:
     float FontSize() const { return size; }
     void SetFontSize(float value) { size = value; }
     void SetAlign(Anchor value) { align = value; }
+    void SetMinScale(float value) { minScale = value; }
 
     /// The room that the text takes at its full size when no line is longer than `width`.
     Vec2 Measure(float width) const;
@@ -41,6 +42,9 @@ public:
 
 private:
     TextLayout& Prepared() const;
+    bool Fits(Vec2 room, float fontSize) const;
+    float SizeFor(Vec2 room) const;
+    float WrapWidth(float width, float fontSize) const;
 
     std::string text;
     float size = 36;

@@ -25,7 +25,7 @@ public:
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
     /// After the up, if the finger lifted over the object that it came down on.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
-    /// Any finger, wherever it came down, or the free mouse pointer. Lifting counts as leaving.
+    /// Any finger, wherever it came down. Lifting counts as leaving.
     virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
 

@@ -9,7 +9,7 @@ namespace engine {
 
 enum class NavigationDirection { Up, Down, Left, Right };
 
-/// Base of the controls. It and its children look lighter under the pointer, darker while pressed and faint while it
+/// Base of the controls. It and its children look lighter under the mouse, darker while pressed and faint while it
 /// can't be used; once keys or a gamepad move the selection, the selected one is framed.
 class Selectable : public Component, public IPointerHandler {
 public:
@@ -21,7 +21,6 @@ public:
     /// Active, enabled, interactable, and in no CanvasGroup that forbids it.
     bool IsUsable() const;
     bool IsPressed() const { return fingersDown > 0; }
-    bool IsHovered() const { return pointersOver > 0; }
 
     /// Makes it the current selection.
     void Select();
@@ -41,14 +40,11 @@ protected:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
-    void OnPointerEnter(const PointerEvent& event) override;
-    void OnPointerExit(const PointerEvent& event) override;
 
 private:
     bool isInteractable = true;
     std::array<Ref<Selectable>, 4> neighbours;
     int fingersDown = 0;
-    int pointersOver = 0;
 };
 
 }  // namespace engine

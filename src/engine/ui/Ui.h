@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Global.h"
@@ -12,8 +12,10 @@
 namespace engine {
 
 class Canvas;
+class OverlayList;
 class SceneObject;
 class Selectable;
+struct KeyRequest;
 
 /// The interface as a whole, reached as Global<Ui>(): it hands fingers and keys to the controls, keeps the selection,
 /// and draws the canvases. All but the drawing works without a window.
@@ -33,6 +35,9 @@ public:
     Ref<SceneObject> Selection() const { return selection; }
     void SetSelection(Ref<SceneObject> object) { selection = object; }
 
+    /// While `popup` is active, a finger outside it, or the cancel key, calls `dismiss` and does nothing else.
+    void OpenPopup(SceneObject& popup, std::function<void()> dismiss);
+
     /// Draws text over everything, in this frame only. Unlike elsewhere, `pixels` counts down from the top left.
     void DebugLabel(const Rect& pixels, std::string_view text, float fontSize, Color color);
 
@@ -46,7 +51,8 @@ private:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void DispatchInput();
-    void Draw();
+    void ApplyKeys(const KeyRequest& request);
+    void Draw(OverlayList& list);
 
     Ref<SceneObject> selection;
     std::unique_ptr<Parts> parts;

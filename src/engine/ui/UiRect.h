@@ -55,7 +55,7 @@ private:
     friend class Layout;
 
     std::optional<Anchor> anchor;
-    std::optional<Vec2> size;
+    Vec2 size{0};
     std::optional<Vec2> pivot;
     Vec2 offset{0};
     Insets margin;

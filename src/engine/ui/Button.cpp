@@ -1,0 +1,20 @@
+#include "engine/ui/Button.h"
+
+#include "engine/scene/ComponentType.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Button);
+
+void Button::Describe(Schema<Button>& schema) {
+    schema.Extends<Selectable>();
+    schema.Field("onClick", &Button::boundMethods);
+    schema.Field("cancels", &Button::cancels);
+}
+
+void Button::OnSubmit() {
+    InvokeAll(boundMethods);
+    onClick.Raise();
+}
+
+}  // namespace engine
