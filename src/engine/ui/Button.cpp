@@ -9,7 +9,6 @@ REGISTER_COMPONENT(Button);
 void Button::Describe(Schema<Button>& schema) {
     schema.Extends<Selectable>();
     schema.Field("onClick", &Button::boundMethods);
-    schema.Field("cancels", &Button::cancels);
 }
 
 void Button::OnSubmit() {

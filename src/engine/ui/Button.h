@@ -6,14 +6,12 @@
 
 namespace engine {
 
-/// With `cancels`, Escape and the gamepad's East button press it too, whenever a finger could: for the way back.
+/// Calls what its file binds when it is tapped:
 ///
 ///     Button: {onClick: MainMenu.OnClickCampaign}
 class Button final : public Selectable {
 public:
     static void Describe(Schema<Button>& schema);
-
-    bool Cancels() const { return cancels; }
 
     /// After the methods that the file binds.
     Event<> onClick;
@@ -22,7 +20,6 @@ private:
     void OnSubmit() override;
 
     BoundMethods boundMethods;
-    bool cancels = false;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Stack.h"
 
 namespace engine {
@@ -30,8 +29,7 @@ KeyRequest KeyRequest::Read(const Input& input) {
     const auto wentDown = [&](Key key, GamepadButton button) {
         return input.keyboard[key].WasPressedThisFrame() || input.gamepad[button].WasPressedThisFrame();
     };
-    KeyRequest request{.submits = wentDown(Key::Enter, GamepadButton::South),
-                       .cancels = wentDown(Key::Escape, GamepadButton::East)};
+    KeyRequest request{.submits = wentDown(Key::Enter, GamepadButton::South)};
     for (int i = 0; i < std::ssize(ARROWS); ++i) {
         if (wentDown(ARROWS[i].key, ARROWS[i].button)) request.move = static_cast<NavigationDirection>(i);
     }
@@ -72,14 +70,6 @@ Ref<Selectable> KeyNavigation::Next(const Selectable& from, NavigationDirection 
         }
     }
     return best;
-}
-
-Ref<Selectable> KeyNavigation::CancelButton() const {
-    for (const Stack::Sheet& sheet : stack.Sheets()) {
-        const Ref<Button> button = sheet.object->GetComponent<Button>();
-        if (button && button->Cancels() && ControlOf(sheet.object)) return button;
-    }
-    return {};
 }
 
 }  // namespace engine

@@ -13,10 +13,9 @@ class Stack;
 struct KeyRequest {
     std::optional<NavigationDirection> move;
     bool submits = false;
-    bool cancels = false;
 
     static KeyRequest Read(const Input& input);
-    explicit operator bool() const { return move || submits || cancels; }
+    explicit operator bool() const { return move || submits; }
 };
 
 /// Finds controls for the keys. They reach only what a finger could, so whatever a popup covers is out of reach.
@@ -28,7 +27,6 @@ public:
     Ref<Selectable> ControlOf(Ref<SceneObject> object) const;
     Ref<Selectable> First() const;
     Ref<Selectable> Next(const Selectable& from, NavigationDirection direction) const;
-    Ref<Selectable> CancelButton() const;
 
 private:
     const Stack& stack;

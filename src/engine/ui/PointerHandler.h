@@ -19,6 +19,9 @@ struct PointerEvent {
 /// if that is hidden meanwhile, so every down is followed by its up.
 class IPointerHandler {
 public:
+    /// While false, new fingers go through it.
+    virtual bool TakesPointer() const { return true; }
+
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     /// For every move while down, inside the rectangle or not.
     virtual void OnDrag(const PointerEvent& /*event*/) {}

@@ -22,8 +22,9 @@ Vec4 TintOf(const Selectable& control, const SceneObject* hovered) {
 bool StopsFingers(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const std::unique_ptr<Component>& component) {
         if (!component->Enabled()) return false;
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        return graphic ? graphic->BlocksPointer() : dynamic_cast<const IPointerHandler*>(component.get()) != nullptr;
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) return graphic->BlocksPointer();
+        const auto* handler = dynamic_cast<const IPointerHandler*>(component.get());
+        return handler && handler->TakesPointer();
     });
 }
 

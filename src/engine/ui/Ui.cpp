@@ -123,11 +123,7 @@ void Ui::DispatchInput() {
 void Ui::ApplyKeys(const KeyRequest& request) {
     const KeyNavigation navigation(parts->Snapshot());
     const Ref<Selectable> current = navigation.ControlOf(selection);
-    if (request.cancels && parts->HasPopup()) {
-        parts->dismissPopup();
-    } else if (request.cancels) {
-        if (const Ref<Selectable> button = navigation.CancelButton()) button->Submit();
-    } else if (request.submits) {
+    if (request.submits) {
         if (current) current->Submit();
     } else if (!current) {
         const Ref<Selectable> first = navigation.First();

@@ -35,7 +35,7 @@ public:
     Ref<SceneObject> Selection() const { return selection; }
     void SetSelection(Ref<SceneObject> object) { selection = object; }
 
-    /// While `popup` is active, a finger outside it, or the cancel key, calls `dismiss` and does nothing else.
+    /// While `popup` is active, a finger outside it calls `dismiss` and does nothing else.
     void OpenPopup(SceneObject& popup, std::function<void()> dismiss);
 
     /// Draws text over everything, in this frame only. Unlike elsewhere, `pixels` counts down from the top left.
