@@ -53,6 +53,7 @@ private:
     Ref<Transform> ground;  // unless it is static
     Vec3 placeOnGround{0};
     Vec3 lastPosition{0};
+    std::uint32_t groundVersion = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 class ConvexVisitor;
+struct BoundsLeaf;
 struct Probe;
 
 /// A shape that casts hit and that characters can't walk through. It follows its transform, scale included, and takes
@@ -46,7 +47,7 @@ private:
     bool isTrigger = false;
 
     // The collision world's notes.
-    void* leaf = nullptr;
+    BoundsLeaf* leaf = nullptr;
     Bounds placedBounds;
     std::uint32_t serial = 0;  // settles ties, so that no result depends on the shape of the tree
     bool isInWorld = false;

@@ -33,8 +33,6 @@ private:
         std::shared_ptr<const TriangleMesh> mesh;
     };
 
-    void OnValidate() override;
-
     Triangles triangles;
 };
 
