@@ -22,7 +22,7 @@ struct ComponentType {
     /// The component as its schema's functions take it.
     static void* Instance(Component& component) { return dynamic_cast<void*>(&component); }
 
-    static bool Register(ComponentType type);
+    static bool Register(const ComponentType& type);
 };
 
 /// Calls `visit(fieldName, value)` for every V in the component's fields, also inside lists and records.

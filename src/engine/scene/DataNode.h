@@ -50,6 +50,7 @@ public:
 
 private:
     DataNode(const DataValue* value, std::shared_ptr<const DataScope> scope);
+    double Number() const;
 
     const DataValue* value = nullptr;
     std::shared_ptr<const DataScope> scope;

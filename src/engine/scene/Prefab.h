@@ -7,7 +7,9 @@
 
 namespace engine {
 
+class ObjectPlanner;
 class ReadContext;
+struct ObjectPlan;
 
 /// An object tree under prefabs/ that can be made while the game runs. As a field it is written as in a scene file:
 /// `doors/front_door`, or `{prefab: doors/front_door, with: {width: 1.2}}`.
@@ -26,6 +28,8 @@ public:
     SceneObject& Instantiate(Ref<Transform> parent, Vec3 localPosition, Quat localRotation = NO_ROTATION) const;
 
 private:
+    static SceneObject& Make(ObjectPlanner& planner, const ObjectPlan& root, Ref<Transform> parent);
+
     DataNode use;
 };
 

@@ -23,6 +23,8 @@ public:
     /// The file's name without folder and extension.
     const std::string& Name() const { return name; }
     const std::vector<Transform*>& Roots() const { return roots; }
+    /// False while it is being put together or taken down.
+    bool IsRunning() const { return isRunning; }
 
     /// Depth first, in file order.
     template <class T>
@@ -36,12 +38,17 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class Prefab;
     friend class SceneBuilder;
     friend class SceneObject;
     friend class Scenes;
     friend class Transform;
 
+    /// The scene that a new object under this parent belongs to.
+    static Scene& Receiving(Ref<Transform> parent);
+    /// It stays asleep until its activity is updated.
     SceneObject& NewObject(std::string objectName, Transform* parent);
+    void Adopt(SceneObject& object, Transform* parent);
     static void Free(SceneObject& object);
 
     std::string address;
@@ -75,6 +82,8 @@ public:
     Event<Scene&> onUnloading;
 
 private:
+    void TakeDown(const std::vector<Scene*>& doomed);
+
     std::vector<std::unique_ptr<Scene>> scenes;
     Ref<Scene> active;
 };

@@ -139,6 +139,8 @@ private:
         }
     }
 
+    class Cloner;
+
     void Attach(std::unique_ptr<Component> component);
     void Wake(Component& component);
 
@@ -152,7 +154,7 @@ private:
     bool isStatic = false;
     bool isActiveSelf = true;
     bool isActive = false;
-    bool isHeldBack = false;  // still being put together, so nothing in or below it may wake
+    bool isHeldBack = false;  // being put together or taken down, so nothing in or below it may wake
     bool isDying = false;
 };
 

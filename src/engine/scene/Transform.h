@@ -86,6 +86,7 @@ private:
     friend class Scene;
     friend class SceneObject;
 
+    std::vector<Transform*>& Siblings();
     void MarkMoved();
     void Refresh() const;
 
