@@ -18,7 +18,7 @@ public:
     bool IsPlaying() const;
     /// 1 is the rate that the prefab states.
     void SetStrength(float strength);
-    /// Turns about if it blows against `direction`.
+    /// Turns it about the vertical so that it blows with `direction` rather than against it.
     void BlowAlong(Vec3 direction);
 
 private:

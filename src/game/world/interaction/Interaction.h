@@ -75,7 +75,6 @@ public:
 
     /// In 0..1.
     float Progress() const { return progress; }
-    void SetProgress(float value) { progress = value; }
     /// The setup last chosen: 0 is the ordinary way, and every other is by force.
     int CurrSetup() const { return currSetup; }
     const std::string& CurrItemName() const { return Setup().itemName; }
@@ -97,7 +96,7 @@ private:
     const InteractionSetup& Setup() const { return interactionSetup[currSetup]; }
     std::optional<int> FindFittingInteraction(Ref<Item> item) const;
     std::optional<std::string_view> FindDefaultItem() const;
-    std::string_view ExplainWrongItem(Ref<Item> item);
+    std::string_view ExplainWrongItem(Ref<Item> item) const;
     void AwardTrophies() const;
 
     bool restartFromScratch = false;    ///< an interruption loses the progress
@@ -110,7 +109,6 @@ private:
 
     Ref<IInteractValidator> validator;
     Ref<IInteractListener> listener;
-    std::string needItemText;
     int currSetup = 0;
     float progress = 0;
     bool showHint = true;

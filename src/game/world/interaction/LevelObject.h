@@ -33,7 +33,6 @@ protected:
 
     void OnValidate() override;
     void OnCreate() override;
-    void OnDestroy() override;
 
     Vec3 LocalCenter() const { return localCenter; }
 

@@ -24,9 +24,7 @@ public:
     void OnFinishInteraction(Interaction& interaction) override;
 
 private:
-    void OnValidate() override;
     void OnCreate() override;
-    void OnDestroy() override;
 
     int hash = 0;
     Ref<Interaction> interaction;

@@ -59,7 +59,7 @@ public:
     Routine StopUseActiveItem(Ref<Player> player);
     /// For an item that is used up or handed over.
     Routine RemoveActiveItem(bool storeInDeposit);
-    /// Takes it out at once, and leaves the hands empty.
+    /// Takes it out at once, whether it is held or stowed.
     void Remove(Item& item);
     /// Shows the held item's name and action buttons.
     void RefreshActiveItem();
@@ -84,6 +84,8 @@ private:
     void OnStart() override;
 
     void Release(const Item& item);
+    void ResetHands();
+    bool AreHandsWorking() const;
     void Play(const Asset<AudioClip>& clip, float delay = 0);
     void ShowActionButtons(const Item& item) const;
 

@@ -15,6 +15,7 @@ class AudioSource;
 class Mesh;
 class Renderer;
 class Texture;
+enum class ShadowMode;
 }  // namespace engine
 
 namespace com::brantov::vorlune {
@@ -111,7 +112,6 @@ public:
 protected:
     void OnValidate() override;
     void OnCreate() override;
-    void OnDestroy() override;
 
     Ref<SceneObject> externalModel;     ///< seen while it lies in the world
     Ref<SceneObject> firstPersonModel;  ///< seen in the hand; may be the same object
@@ -121,7 +121,13 @@ protected:
 private:
     static constexpr float REACH = 1.8f;
 
+    struct AuthoredShadow {
+        Ref<Renderer> renderer;
+        ShadowMode mode;
+    };
+
     void SetShadows(bool asAuthored);
+    void SetAnimatorUseMode(int mode);
     void StartVibration();
     void StopVibration();
     Routine ContinuedVibration();
@@ -150,9 +156,9 @@ private:
 
     int id = 0;
     Vec3 localCenter{0};
-    std::vector<Ref<Renderer>> shadowCasters;
-    std::optional<TransformBackup> external;
-    std::optional<TransformBackup> firstPerson;
+    std::vector<AuthoredShadow> shadows;
+    TransformBackup external;
+    TransformBackup firstPerson;
     Ref<Inventory> inventory;
     RoutineHandle vibration;
     int useMode = 0;
