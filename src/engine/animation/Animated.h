@@ -27,13 +27,13 @@ protected:
 
     /// Bound when the scene loads, or at first use for a copy. That moment's pose is the rest pose.
     Rig& GetRig();
-    /// Calls the clip's events in from <= time < to, where times count on across loops, and those at the very end of a
-    /// clip that does not loop. Returns false as soon as one of them has called Interrupt().
+    /// Calls the clip's events in from <= time < to, where times count on across loops.
+    /// Returns false as soon as one of them has called Interrupt().
     bool RaiseEvents(const AnimationClip& clip, double from, double to);
     /// Whatever was playing has been replaced or stopped.
     void Interrupt() { ++interruptions; }
 
-    void OnValidate() override { GetRig(); }
+    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -43,7 +43,6 @@ private:
 
     int playing = -1;
     double time = 0;
-    bool isOver = false;
 };
 
 }  // namespace engine

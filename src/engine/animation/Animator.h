@@ -10,6 +10,7 @@
 
 namespace engine {
 
+struct AnimatorCondition;
 struct AnimatorController;
 
 /// A bone is the object of this name below the animator.
@@ -77,11 +78,13 @@ private:
     void Bind(Rig& newRig) override;
     void Advance(float seconds) override;
 
-    void DeclareParameters();
+    std::vector<Parameter>& Parameters();
+    bool UseUp(const AnimatorCondition& condition);
     void Enter(int newState, float fadeSeconds);
     void TakeTransition();
     void UpdateMix(float seconds);
-    void ApplyPose();
+    bool AdvanceState(float seconds);
+    void MixPose();
     void ApplyLookAt();
     void PlayNamed(const std::string& name) { Play(name); }
 

@@ -17,7 +17,7 @@ struct CameraShot {
     std::vector<Vec3> path;  ///< the camera glides through these; one point holds it still
     std::vector<Vec3> look;  ///< what it looks at meanwhile; offsets from `lookAt` when there is one
     Ref<Transform> lookAt;
-    Ref<Transform> follow;           ///< makes `path` local to that object
+    Ref<Transform> follow;           ///< takes the director's place as the space of the points
     std::vector<float> fieldOfView;  ///< degrees, from first to last; empty leaves the camera's own
     Ease ease = Ease::InOut;
 };
@@ -41,6 +41,7 @@ public:
         float time = 0;
         Ref<SceneObject> target;
         std::string play;
+        float fade = 0.2f;  ///< into a state
     };
 
     static void Describe(Schema<TimelineDirector>& schema);
@@ -57,6 +58,8 @@ private:
     void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// What the camera follows may have been moved by a clip since.
+    void OnLateUpdate() override;
     Pass GetPass() const override { return Pass::Timelines; }
     void Bind(Rig& newRig) override;
     void Advance(float seconds) override;

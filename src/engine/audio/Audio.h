@@ -10,6 +10,7 @@ namespace engine {
 class AudioListener;
 class AudioOutput;
 class AudioSource;
+class Transform;
 
 /// Moves all sources on and hands them to the output, if one is open. Reached as Global<Audio>().
 class Audio : public Tracked {
@@ -30,6 +31,7 @@ private:
     friend class AudioListener;
     friend class AudioSource;
 
+    const Transform* Ears() const;
     void Update();
 
     Registry<AudioSource> sources;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The ears; usually beside a camera. Of several, the one enabled last hears. Without any, spatial sources are mute.
+/// The ears. Of several, the one enabled last hears. Without any, the main camera does.
 class AudioListener final : public Component {
 private:
     void OnEnable() override;

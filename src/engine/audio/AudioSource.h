@@ -46,6 +46,7 @@ private:
 
     enum class State { Stopped, Playing, Paused };
 
+    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -62,8 +63,9 @@ private:
     float maxDistance = 30;  // and where it has faded out
 
     State state = State::Stopped;
-    double position = 0;  // negative during a delay
-    unsigned take = 0;    // changes with every start and stop, which tells the output to drop its voice
+    double position = 0;       // negative during a delay
+    bool isOverruled = false;  // played or stopped by a neighbour that woke first, so playOnEnable must not interfere
+    unsigned take = 0;         // changes with every start and stop, which tells the output to drop its voice
 };
 
 }  // namespace engine
