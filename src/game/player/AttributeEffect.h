@@ -13,10 +13,9 @@ public:
     static void DescribeIn(Schema<Player>& schema, AttributeEffect Player::* self);
 
     explicit AttributeEffect(Player& player) : player(player) {}
-    void Init(Ref<OverlayFX> overlay) { overlayFX = overlay; }
+    void Init(Ref<OverlayFX> overlay);
 
     bool IsActive() const { return fire.isActive || shock.isActive || heat.isActive; }
-    Ref<AudioSource> GetAudioSource() const { return audioSource; }
 
     /// Each of these starts or ends its effect to match the player's situation.
     void CheckForSmokedRoom();

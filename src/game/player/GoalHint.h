@@ -18,7 +18,7 @@ public:
 private:
     void Show(std::string_view key, float seconds);
 
-    Ref<Text> txtGoalHint;
+    Ref<Label> txtGoalHint;
     float goalHintTime = 0;
     bool missionCompleteShown = false;
 };

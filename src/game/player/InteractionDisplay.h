@@ -16,11 +16,11 @@ struct InteractionDisplay {
     Ref<SceneObject> pickupHint;
     Ref<SceneObject> noAction;  ///< the mark beside a refusal
     Ref<Image> interactProgress;
-    Ref<Text> txtName;
-    Ref<Text> txtAction;
-    Ref<Text> txtNotPossible;
-    Ref<Text> txtTooltip;
-    Ref<SceneObject> previewObject;  ///< the ghost of the held item, where it would be put down
+    Ref<Label> txtName;
+    Ref<Label> txtAction;
+    Ref<Label> txtNotPossible;
+    Ref<Label> txtTooltip;
+    Ref<MeshRenderer> previewObject;  ///< the ghost of the held item, where it would be put down
     Ref<TouchButtonActivator> touchAvailability;
 };
 

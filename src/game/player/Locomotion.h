@@ -17,6 +17,8 @@ public:
     void Init();
 
     void HandleLook(float lookX, float lookY, bool isNormalized);
+    /// For a stick that reports no magnitude of its own.
+    void HandleLook(float lookX, float lookY);
     /// A positive `deltaPitch` raises the view. True if either angle was to change.
     bool HandleHeadingAndPitch(float deltaHeading, float deltaPitch);
     /// With a head-mounted display, which does the rest of the looking itself.

@@ -15,7 +15,7 @@ public:
     void Update();
 
 private:
-    Ref<Text> txtTime;
+    Ref<Label> txtTime;
     double gameTime = 0;
     int displayedSeconds = -1;
     std::string sbTime;

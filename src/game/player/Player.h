@@ -157,15 +157,16 @@ private:
     float UpdateInput(float timeStep);
     float HandleControls(float timeStep);
     void HandleLookInput();
-    void HandleMoveInput();
     void HandleMenuInput();
-    void SwitchSCBA(bool on);
+    void ToggleSCBA();
 
     void UpdateVitals(float interactionAmount);
     void UpdateFaint();
     bool IsHeadBobbingAllowed() const;
-    bool IsCarryingHeavy() const;
-    void PauseAudio(bool isPaused);
+    Ref<Item> HeavyItem() const;
+    void ConnectPointerMenus();
+    /// Clears the screen of HUD and pad, for the panel that ends the mission.
+    void MakeWayForPanel();
     Routine HandleGameOver(std::string reason);
 
     Ref<CharacterController> characterController;

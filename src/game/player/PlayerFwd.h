@@ -12,7 +12,8 @@ class AudioSource;
 class Camera;
 class CharacterController;
 class Image;
-class Text;
+class Label;
+class MeshRenderer;
 }  // namespace engine
 
 namespace com::brantov::vorlune {

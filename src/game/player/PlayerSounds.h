@@ -7,6 +7,7 @@ namespace com::brantov::vorlune {
 class IExternalControl;
 
 /// What the player hears of himself: footsteps, his breath in the mask, the low-air alarm and his cries.
+/// All of it rests while the game is paused.
 class PlayerSounds {
 public:
     static void DescribeIn(Schema<Player>& schema, PlayerSounds Player::* self);
@@ -19,7 +20,6 @@ public:
     void AllowFootsteps(bool allow) { allowFootStepSound = allow; }
     void PlayDamageSound();
     void StopAirAlert();
-    void Pause(bool isPaused);
 
 private:
     float UpdateFootsteps(float pace, Ref<IExternalControl> externalControl);

@@ -6,7 +6,7 @@
 
 namespace engine {
 class Image;
-class Text;
+class Label;
 }  // namespace engine
 
 namespace com::brantov::vorlune {
@@ -19,11 +19,14 @@ public:
     struct MenuItem {
         static void Describe(Schema<MenuItem>& schema);
 
+        void SetSelected(bool isSelected) const;
+        void ShowTexts(bool visible) const;
+
         Ref<SceneObject> image;  ///< the highlight
         Ref<Image> icon;
-        Ref<Text> name;
+        Ref<Label> name;
         Ref<SceneObject> descObject;
-        Ref<Text> desc;
+        Ref<Label> desc;
         float angle = 0;  ///< clockwise from straight up
     };
 
@@ -45,8 +48,11 @@ public:
 private:
     static constexpr int NOT_EVALUATED = 1000;
 
-    void OnCreate() override;
+    void OnValidate() override;
     void OnEnable() override;
+
+    bool IsSlot(int index) const { return index >= 0 && index < std::ssize(menuItems); }
+    static void Fill(const MenuItem& slot, Ref<Item> item);
 
     std::vector<MenuItem> menuItems;
     Ref<SceneObject> centerImage;
