@@ -15,6 +15,9 @@ class ButtonMenu : public Component {
 public:
     static void Describe(Schema<ButtonMenu>& schema);
 
+    /// Only then do the menus keep something selected.
+    static bool IsGamepadInUse();
+
     void OnBack() { ActivatePage(0); }
 
 protected:

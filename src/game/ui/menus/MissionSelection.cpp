@@ -1,0 +1,75 @@
+#include "game/ui/menus/MissionSelection.h"
+
+#include "engine/ui/Button.h"
+#include "game/shell/GameProgress.h"
+#include "game/shell/LocaMgr.h"
+#include "game/shell/SceneLoader.h"
+#include "game/ui/menus/ButtonMenu.h"
+#include "game/ui/menus/SelectableMission.h"
+
+namespace com::brantov::vorlune {
+namespace {
+
+struct Listing {
+    bool unlockAll = false;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(MissionSelection);
+
+void MissionSelection::Describe(Schema<MissionSelection>& schema) {
+    schema.Field("selectableMissions", &MissionSelection::selectableMissions).Required();
+    schema.Field("btnPrev", &MissionSelection::btnPrev).Required();
+    schema.Field("btnNext", &MissionSelection::btnNext).Required();
+    schema.Method("OnPrev", &MissionSelection::OnPrev);
+    schema.Method("OnNext", &MissionSelection::OnNext);
+}
+
+bool MissionSelection::UnlockAll() {
+    return Global<Listing>().unlockAll;
+}
+
+void MissionSelection::SetUnlockAll(bool unlockAll) {
+    Global<Listing>().unlockAll = unlockAll;
+}
+
+void MissionSelection::OnEnable() {
+    // The stored progress may come from a longer list.
+    const int listed = static_cast<int>(SceneLoader::GetMissions().size());
+    numMissions = UnlockAll() ? listed : std::clamp(GameProgress::GetNextMission(), 0, listed);
+    firstMission = 0;
+    Refresh();
+}
+
+void MissionSelection::OnPrev() {
+    if (HasPrev()) firstMission -= PageSize();
+    Refresh();
+}
+
+void MissionSelection::OnNext() {
+    if (HasNext()) firstMission += PageSize();
+    Refresh();
+}
+
+void MissionSelection::Refresh() {
+    const std::span<const MissionSetup::Mission> missions = SceneLoader::GetMissions();
+    const int shown = std::min(PageSize(), numMissions - firstMission);
+    for (int tile = 0; tile < PageSize(); ++tile) {
+        const int index = firstMission + tile;
+        if (tile < shown) {
+            const MissionSetup::Mission& mission = missions[index];
+            selectableMissions[tile]->Init(index, mission.missionPreview, LocaMgr::GetLocaText(mission.missionName));
+        } else {
+            selectableMissions[tile]->Init(-1, nullptr, "");
+        }
+    }
+    btnPrev->Object().SetActive(HasPrev());
+    btnNext->Object().SetActive(HasNext());
+
+    if (!ButtonMenu::IsGamepadInUse() || shown == 0) return;
+    if (!HasPrev() && btnPrev->IsSelected()) selectableMissions.front()->Select();
+    if (!HasNext() && btnNext->IsSelected()) selectableMissions[shown - 1]->Select();
+}
+
+}  // namespace com::brantov::vorlune
