@@ -30,7 +30,7 @@ void GameHints::Describe(Schema<GameHints>& schema) {
 }
 
 void GameHints::OnCreate() {
-    seeThrough = LayerMask::Of({"Target", "Volume"});
+    seeThrough = LayerMask::Of({"Interaction", "Trigger"});
     templateIcon->Object().SetActive(false);
     icons.front() = templateIcon;
     for (Ref<Image>& icon : std::span(icons).subspan(1)) {
