@@ -43,8 +43,8 @@ public:
     /// For scenes that the list does not offer. Like the training area, it leaves the mission index alone.
     static void LoadMissionScene(const MissionSetup::Mission& mission);
 
-    static void LoadMissions(std::function<void(const AssetLoad<MissionSetup>&)> onComplete);
-    static void LoadMixer(std::function<void(const AssetLoad<AudioMixer>&)> onComplete);
+    static AssetLoad<MissionSetup> LoadMissions();
+    static AssetLoad<AudioMixer> LoadMixer();
     /// Hands the volume setting to the mixer, once that has arrived.
     static void SetVolume();
 
@@ -55,7 +55,7 @@ public:
 private:
     Routine Initialization();
     Routine LoadingNextScene();
-    void StoreMissions(const AssetLoad<MissionSetup>& load);
+    Routine FetchMissions();
     void OnLowMemory();
     static void Preallocate(int sizeKB);
 
@@ -63,11 +63,17 @@ private:
     Routine LoadMainMenuInternal();
     Routine LoadCampaignInternal();
     Routine LoadMissionSceneInternal(MissionSetup::Mission mission);
-    Routine ClearScreenFor(std::string address);
+    Routine LoadSingleScene(std::string address, void (SceneLoader::*onLoaded)(const SceneLoad&));
     Routine UnloadScenes();
     Routine ShowTransition();
     Routine WaitForMissionCreated();
-    SceneLoad RequestScene(std::string address);
+    /// `onLoaded` comes before the scene's first update, and not at all once another change has begun.
+    SceneLoad RequestScene(std::string address, std::function<void(const SceneLoad&)> onLoaded);
+
+    void MainMenuLoaded(const SceneLoad& load);
+    void CampaignLoaded(const SceneLoad& load);
+    void OnMissionSceneLoaded(const SceneLoad& load, std::size_t sceneCount, int activateScene);
+    void Activate(Scene& scene);
     double ElapsedMilliseconds() const;
 
     std::string mainMenu;
@@ -81,7 +87,8 @@ private:
     double timerStart = 0;
     bool isBusy = false;
     RoutineHandle change;
-    std::vector<SceneLoad> loadedScenes;
+    int changeCount = 0;
+    std::vector<SceneLoad> loadedScenes;  // all that was asked for, so that a change cut short leaves nothing behind
 };
 
 }  // namespace com::brantov::vorlune

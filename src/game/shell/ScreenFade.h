@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/assets/Assets.h"
 #include "game/Prelude.h"
 
@@ -36,7 +34,7 @@ private:
     float target = -1;
     float duration = -1;
     bool isBlending = false;
-    std::vector<Operation> asyncOperations;
+    int registeredLoads = 0;
 };
 
 }  // namespace com::brantov::vorlune

@@ -1,0 +1,51 @@
+#include "game/shell/GameConfig.h"
+
+#include "engine/device/Preferences.h"
+
+namespace com::brantov::vorlune {
+
+void GameConfig::Initialize() {
+    const Preferences& store = Global<Preferences>();
+    GameConfig& config = Global<std::optional<GameConfig>>().emplace();
+
+    if (const float volume = store.GetFloat("Volume", config.Volume); volume >= 0 && volume <= 1) {
+        config.Volume = volume;
+    }
+    if (const float speed = store.GetFloat("LookSpeed", config.LookSpeed); speed >= 0) config.LookSpeed = speed;
+    config.YAxisScale = store.GetFloat("YAxisScale", config.YAxisScale);
+    config.HeadBob = store.GetInt("HeadBob", config.HeadBob) != 0;
+    config.Vibration = store.GetInt("Vibration", config.Vibration) != 0;
+    if (const int size = store.GetInt("ButtonSize", config.buttonSize); size >= 0 && size < BUTTON_SIZE_COUNT) {
+        config.buttonSize = size;
+    }
+    config.controlStyleSwiping_Right = store.GetInt("ControlStyleSwiping_Right", config.controlStyleSwiping_Right) != 0;
+}
+
+void GameConfig::Apply() {
+    const GameConfig& config = *Instance();
+    Preferences& store = Global<Preferences>();
+    store.SetFloat("Volume", config.Volume);
+    store.SetFloat("LookSpeed", config.LookSpeed);
+    store.SetFloat("YAxisScale", config.YAxisScale);
+    store.SetInt("HeadBob", config.HeadBob);
+    store.SetInt("Vibration", config.Vibration);
+    store.SetInt("ButtonSize", config.buttonSize);
+    store.SetInt("ControlStyleSwiping_Right", config.controlStyleSwiping_Right);
+}
+
+Ref<GameConfig> GameConfig::Instance() {
+    std::optional<GameConfig>& config = Global<std::optional<GameConfig>>();
+    return config ? &*config : nullptr;
+}
+
+void GameConfig::SetButtonSize(int size) {
+    buttonSize = size;
+    OnButtonChanged.Raise(size);
+}
+
+void GameConfig::SetControlStyleSwiping_Right(bool swiping) {
+    controlStyleSwiping_Right = swiping;
+    ControlStyle_Right_Changed.Raise(swiping);
+}
+
+}  // namespace com::brantov::vorlune

@@ -1,0 +1,119 @@
+#include "game/shell/LocaMgrImpl.h"
+
+#include <pugixml.hpp>
+
+namespace com::brantov::vorlune {
+
+namespace {
+
+constexpr std::string_view REPLACE_ICONS[] = {
+    "{Button_South}", "{Button_West}", "{Button_East}", "{Button_North}", "{DPad_Down}",
+    "{DPad_Left}",    "{DPad_Right}",  "{DPad_Up}",     "{L1}",           "{R1}",
+    "{L2}",           "{R2}",          "{LStick}",      "{RStick}",       "{Button_Options}"};
+
+std::string_view CultureOf(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::French: return "fr-FR";
+        case SystemLanguage::German: return "de-DE";
+        case SystemLanguage::Italian: return "it-IT";
+        case SystemLanguage::Polish: return "pl-PL";
+        case SystemLanguage::Portuguese: return "pt-PT";
+        case SystemLanguage::Spanish: return "es-ES";
+        case SystemLanguage::Turkish: return "tr-TR";
+        default: return "en-GB";
+    }
+}
+
+void AppendInnerText(std::string& text, const pugi::xml_node& node) {
+    for (const pugi::xml_node& child : node.children()) {
+        text += child.value();
+        AppendInnerText(text, child);
+    }
+}
+
+void ReplaceIcons(std::string& text) {
+    if (text.find('{') == std::string::npos) return;
+    for (const std::string_view icon : REPLACE_ICONS) {
+        for (std::size_t at = text.find(icon); at != std::string::npos; at = text.find(icon, at)) {
+            text.replace(at, icon.size(), fmt::format(R"(<sprite="" name="{}">)", icon.substr(1, icon.size() - 2)));
+        }
+    }
+}
+
+}  // namespace
+
+void LocaMgrImpl::InitLocaFile(SystemLanguage language) {
+    if (language == currLanguage && !IsLoading()) {
+        Log::Info("language {} already set", EnumName(language));
+        return;
+    }
+    try {
+        RequestTable(language);
+    } catch (const std::exception& fault) {
+        Log::Error("InitLocaFile: {}", fault.what());
+    }
+}
+
+void LocaMgrImpl::UpdateCultureInfo(SystemLanguage language) {
+    cultureInfo = Culture(CultureOf(language));
+    currLanguageString = cultureInfo.LanguageCode();
+    Log::Info("id={}, culture={}", currLanguageString, cultureInfo.DisplayName());
+}
+
+void LocaMgrImpl::RequestTable(SystemLanguage language) {
+    UpdateCultureInfo(language);
+    const std::string address = fmt::format("Assets/Loca/loca_{}.xml", currLanguageString);
+    load = Assets::Load<TextAsset>(address);
+    load.OnCompleted(this, [this, language, address] {
+        if (load.IsDone()) OnTableArrived(language, address);  // otherwise a later request has taken its place
+    });
+}
+
+void LocaMgrImpl::OnTableArrived(SystemLanguage language, const std::string& address) {
+    const Asset<TextAsset> file = load.Result();
+    if (file && !file->bytes.empty() && LoadFromXML(file->bytes)) {
+        Log::Info("LOCA: loaded {}", address);
+        currLanguage = language;
+        Log::Info("set language {}", EnumName(language));
+    } else if (currLanguageString != "en") {
+        RequestTable(SystemLanguage::English);
+    } else if (currLanguage) {
+        UpdateCultureInfo(*currLanguage);
+    }
+}
+
+bool LocaMgrImpl::LoadFromXML(std::string_view bytes) {
+    const auto refuse = [this](std::string_view reason) {
+        Log::Warning("LOCA: the table for '{}' is unusable: {}", currLanguageString, reason);
+        return false;
+    };
+
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size()); !parsed) {
+        return refuse(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
+    }
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != "language") return refuse("its root is not <language>");
+    if (!root.attribute("id")) return refuse("its root has no id");
+
+    Table table;
+    for (const pugi::xml_node& category : root.children()) {
+        for (const pugi::xml_node& entry : category.children()) {
+            if (entry.type() != pugi::node_element) continue;
+            const auto [added, isNew] = table.try_emplace(fmt::format("{}.{}", category.name(), entry.name()));
+            if (!isNew) return refuse(fmt::format("the key {} is there twice", added->first));
+            AppendInnerText(added->second, entry);
+            ReplaceIcons(added->second);
+        }
+    }
+    currentLocale = root.attribute("id").value();
+    localizedTexts = std::move(table);
+    return true;
+}
+
+const std::string* LocaMgrImpl::GetLocaString(std::string_view key) const {
+    const auto found = localizedTexts.find(key);
+    return found == localizedTexts.end() ? nullptr : &found->second;
+}
+
+}  // namespace com::brantov::vorlune
