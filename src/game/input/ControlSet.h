@@ -7,6 +7,10 @@
 #include "game/Prelude.h"
 #include "game/input/InputSources.h"
 
+namespace engine {
+enum class GamepadButton;
+}
+
 namespace com::brantov::vorlune {
 
 class GameConfig;
@@ -26,6 +30,9 @@ public:
 
     /// Degrees per pixel, for a Look that is not normalised.
     static constexpr float MouseSpeedFactor = 0.25f;
+
+    /// The touch pad is laid out like a gamepad, so this table serves both.
+    static GamepadButton GamepadBinding(Action action);
 
     /// Replaces every binding. A preset whose device is missing leaves the set empty.
     void SetControls(Preset newPreset);
