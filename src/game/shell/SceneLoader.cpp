@@ -1,7 +1,5 @@
 #include "game/shell/SceneLoader.h"
 
-#include "benchkit/LanguageManager.h"
-#include "benchkit/PlatformFunctions.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/LightProbes.h"
 #include "game/mission/Mission.h"
@@ -66,9 +64,8 @@ Routine SceneLoader::Initialization() {
     Preallocate(PREALLOCATED_KB);
     GameConfig::Initialize();
     GameProgress::Initialize();
-    Benchkit::PlatformFunctions::CallControllerFunction();
 
-    LocaMgr::SetLanguage(Benchkit::LanguageManager::GetSystemLanguage());
+    LocaMgr::SetLanguage(Global<Device>().language);
     co_await While(&LocaMgr::IsLoading);
     if (!LocaMgr::HasTable()) {
         GiveUp("its English texts, Assets/Loca/loca_en.xml");
