@@ -36,10 +36,10 @@ public:
     void SetEnabled(bool enabled);
 
     /// Wakes it and sends it off. At the end it faces as `target` does, and the mission hears of it once.
-    void Goto(SceneObject& target, float stoppingDistance = 0, bool allowInterrupt = false);
+    void Goto(SceneObject& target, float stoppingDistance = 0, bool mayBeInterrupted = false);
     bool IsFollowingPath() const { return walker.IsFollowingPath(); }
     void StopPathFollowing(bool interrupt);
-    /// Nobody ends the following.
+    /// An empty leader ends the following.
     void Follow(Ref<NPC> leader) { walker.Follow(leader); }
     void Teleport(Vec3 positionWS);
     /// The turn is made while it is idle or kneels.
@@ -50,8 +50,8 @@ public:
     void SetRun(bool value) { walker.run = value; }
     /// The pace of its errand, in m/s.
     float CurrSpeed() const { return walker.Speed(); }
-    bool SkipDoorClosing() const { return skipDoorClosing; }
-    void SetSkipDoorClosing(bool value) { skipDoorClosing = value; }
+    bool SkipDoorClosing() const { return walker.skipDoorClosing; }
+    void SetSkipDoorClosing(bool value) { walker.skipDoorClosing = value; }
     void SetFlag(Ref<Transform> source, NPCFlag flag, bool enable);
 
     State CurrState() const { return currState; }
@@ -123,8 +123,7 @@ private:
     void OnValidate() override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
-    void OnFixedUpdate() override;
+    void OnFixedUpdate() override { walker.OpenDoorAhead(); }
     void OnUpdate() override;
     void OnLateUpdate() override;
 
@@ -167,7 +166,6 @@ private:
     bool allowInterrupt = false;
     bool ignoreSmoke = false;
     bool ignorePlayer = false;
-    bool skipDoorClosing = false;
 };
 
 }  // namespace com::brantov::vorlune

@@ -20,9 +20,6 @@ public:
 
 private:
     void OnValidate() override;
-    void OnCreate() override;
-
-    Ref<NPC> npc;
 };
 
 }  // namespace com::brantov::vorlune
