@@ -102,7 +102,7 @@ private:
     bool restartFromScratch = false;    ///< an interruption loses the progress
     bool resetProgressWhenDone = true;  ///< if not, it can be done only once
     Ref<Transform> alignTo;
-    LocalizedText responseIfNonInteractive;
+    LocaKey responseIfNonInteractive;
     Ref<Animator> animator;
     std::vector<InteractionSetup> interactionSetup{InteractionSetup()};
     EffectList actionEffectDescriptions;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/world/interaction/IInteractiveObject.h"
-#include "game/world/interaction/LocalizedText.h"
+#include "game/world/interaction/LocaKey.h"
 
 namespace com::brantov::vorlune {
 
@@ -41,7 +41,7 @@ private:
 
     Vec3 FindLocalCenter() const;
 
-    LocalizedText locaKey;
+    LocaKey locaKey;
     std::string action;
     Ref<Collider> mainCollider;  ///< if set, it alone decides the centre
 

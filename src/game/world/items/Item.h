@@ -6,7 +6,7 @@
 
 #include "game/shell/TransformBackup.h"
 #include "game/world/interaction/ActionEffectDescription.h"
-#include "game/world/interaction/LocalizedText.h"
+#include "game/world/interaction/LocaKey.h"
 
 namespace engine {
 class Animator;
@@ -133,8 +133,8 @@ private:
     Routine ContinuedVibration();
 
     Asset<Texture> icon;
-    LocalizedText locaKey;
-    LocalizedText locaDesc;
+    LocaKey locaKey;
+    LocaKey locaDesc;
     Asset<Texture> mobilePrimaryActionButton;
     Asset<Texture> mobileSecondaryActionButton;
     bool isHeavy = false;

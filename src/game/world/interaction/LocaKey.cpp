@@ -1,16 +1,16 @@
-#include "game/world/interaction/LocalizedText.h"
+#include "game/world/interaction/LocaKey.h"
 
 #include "game/shell/LocaMgr.h"
 
 namespace com::brantov::vorlune {
 
-LocalizedText LocalizedText::FromData(const DataNode& node, const ReadContext& context) {
-    LocalizedText localized;
+LocaKey LocaKey::FromData(const DataNode& node, const ReadContext& context) {
+    LocaKey localized;
     localized.key = ReadValue<std::string>(node, context);
     return localized;
 }
 
-std::optional<std::string_view> LocalizedText::Get() const {
+std::optional<std::string_view> LocaKey::Get() const {
     if (key.empty()) return std::nullopt;
     if (text.empty()) text = LocaMgr::GetLocaText(key);
     return text;

@@ -9,11 +9,10 @@
 namespace com::brantov::vorlune {
 
 /// A localisation key that remembers its text, for what the cross-hair asks in every frame. Files write the key.
-class LocalizedText {
+class LocaKey {
 public:
-    static LocalizedText FromData(const DataNode& node, const ReadContext& context);
+    static LocaKey FromData(const DataNode& node, const ReadContext& context);
 
-    const std::string& Key() const { return key; }
     /// None without a key; empty while the language table lacks it.
     std::optional<std::string_view> Get() const;
 
