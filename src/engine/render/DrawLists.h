@@ -21,7 +21,8 @@ enum class BillboardShape {
     Droplet,  ///< a bead of water, or a streak when stretched
     Mist,     ///< a thin, ragged puff: spray, steam, powder
     Ring,     ///< a ripple
-    Chip      ///< a hard-edged fleck: debris, leaves
+    Chip,     ///< a hard-edged fleck: debris, leaves
+    Shadow    ///< a rounded box with a wide, soft edge
 };
 
 /// A patch that faces the camera.

@@ -14,7 +14,7 @@ public:
 
     /// Raises onRebuilt before it returns.
     void Rebuild();
-    /// Raises onRebuilt at the start of the next frame.
+    /// Raises onRebuilt before the next updates.
     void RebuildAsync() { isPending = true; }
     /// Counts the rebuilds.
     int Revision() const { return revision; }

@@ -38,8 +38,9 @@ public:
     /// Turns a profile of (radius, y) about y. The outside is to the right of a profile that runs upwards. Its ends
     /// are left open unless their radius is 0, and its sharp corners stay sharp.
     void Lathe(std::span<const Vec2> profile, int sides = 12, float arc = 360);
-    /// An outline in x and y, concave or not and in either direction, made `depth` thick along z.
-    void Extrusion(std::span<const Vec2> outline, float depth, float bevel = 0);
+    /// An outline in x and y, concave or not and in either direction, made `depth` thick along z. `taper` scales
+    /// the thickness at its top.
+    void Extrusion(std::span<const Vec2> outline, float depth, float bevel = 0, float taper = 1);
     /// With flat caps, unless the last point is the first.
     void Tube(std::span<const Vec3> points, float radius, int sides = 8);
     /// In x and y, seen from -z, with a picture's uv.
@@ -67,8 +68,12 @@ private:
     Vertex Painted(Vec3 position, Vec3 normal, Vec2 uv) const;
     /// Rows of `columns` corners, joined into a smooth or faceted skin.
     void Skin(std::span<const Corner> corners, int columns);
-    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool isMirrored);
-    bool IsMirrored() const;
+    /// Winds it to face the way of its corners' normals, and drops it if it has no area.
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    /// Adds a vertex, given in the mesh's space, whose pattern lies in the plane of its normal.
+    std::uint32_t AddPlanar(Vec3 position, Vec3 normal);
+    void Face(std::span<const Vec3> corners, Vec3 normal);
+    Mat3 NormalMatrix() const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;

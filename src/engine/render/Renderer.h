@@ -38,6 +38,10 @@ public:
 
     /// Multiplies all its colours: the field `tint` and the property "_Color". Animations may key the field.
     Color OverallColor() const;
+    /// "_Tint", or white.
+    Color PartTint() const;
+    /// In its own block, or else in its material's; null when neither has it.
+    const PropertyBlock::Property* FindProperty(std::string_view name) const;
     /// How far it shines by itself, 0..1, as a lamp that is switched on. Animations may key it.
     float Glow() const { return glow; }
     void SetGlow(float value);

@@ -30,6 +30,11 @@ public:
     /// A PNG, JPEG or SVG file. A small SVG gets more texels than it asks for, so that it stays sharp when enlarged.
     static std::shared_ptr<Texture> Load(AssetFile file);
 
+    /// Whether it came from an SVG file.
+    bool IsVector() const { return !svg.empty(); }
+    /// A vector picture drawn anew at another size; any other is returned as it is.
+    Texture AtSize(glm::ivec2 texelCount) const;
+
     int Width() const { return size.x; }
     int Height() const { return size.y; }
     /// The size that the file states.
@@ -60,6 +65,7 @@ private:
     Vec2 nominalSize;
     TextureFormat format;
     std::vector<std::uint8_t> texels;
+    std::string svg;
     std::uint32_t version = 1;
     Identity identity;
 };

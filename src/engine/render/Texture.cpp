@@ -1,0 +1,100 @@
+#include "engine/render/Texture.h"
+
+#include <cstring>
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float MIN_VECTOR_SIDE = 192;
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePointer Own(SDL_Surface* surface) {
+    return {surface, &SDL_FreeSurface};
+}
+
+SDL_RWops* Open(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// With a size of zero, at the size that the file states.
+SurfacePointer DrawSvg(std::string_view source, glm::ivec2 size) {
+    SDL_RWops* stream = Open(source);
+    if (!stream) return Own(nullptr);
+    SurfacePointer surface = Own(IMG_LoadSizedSVG_RW(stream, size.x, size.y));
+    SDL_RWclose(stream);
+    return surface;
+}
+
+std::optional<Texture> FromSurface(const SurfacePointer& surface) {
+    if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+    const SurfacePointer rgba = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+    Texture texture(rgba->w, rgba->h);
+    const std::size_t rowBytes = rgba->w * 4;
+    std::uint8_t* texels = texture.EditTexels().data();
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h - 1 - y) * rgba->pitch;
+        std::memcpy(texels + y * rowBytes, row, rowBytes);
+    }
+    return texture;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : size(std::max(width, 1), std::max(height, 1)),
+      nominalSize(size),
+      format(format),
+      texels(static_cast<std::size_t>(size.x) * size.y * BytesPerTexel()) {}
+
+std::shared_ptr<Texture> Texture::Load(AssetFile file) {
+    const bool isVector = file.address.ends_with(".svg");
+    std::optional<Texture> picture =
+        FromSurface(isVector ? DrawSvg(file.bytes, {0, 0}) : Own(IMG_Load_RW(Open(file.bytes), SDL_TRUE)));
+    if (!picture) throw ContentError(fmt::format("{}: this is no readable picture", file.address));
+    picture->filterMode = FilterMode::Trilinear;
+    if (isVector) {
+        picture->svg = std::move(file.bytes);
+        const float enlargement = std::ceil(MIN_VECTOR_SIDE / std::max(picture->Width(), picture->Height()));
+        if (enlargement > 1) picture = picture->AtSize(picture->size * static_cast<int>(enlargement));
+    }
+    return std::make_shared<Texture>(std::move(*picture));
+}
+
+Texture Texture::AtSize(glm::ivec2 texelCount) const {
+    std::optional<Texture> drawn = IsVector() ? FromSurface(DrawSvg(svg, glm::max(texelCount, 1))) : std::nullopt;
+    if (!drawn) return *this;
+    drawn->svg = svg;
+    drawn->nominalSize = nominalSize;
+    drawn->filterMode = filterMode;
+    return std::move(*drawn);
+}
+
+Color Texture::Texel(int x, int y) const {
+    const std::size_t index = std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1);
+    const std::uint8_t* bytes = &texels[index * BytesPerTexel()];
+    const Vec4 value = format == TextureFormat::Rgba ? Vec4(bytes[0], bytes[1], bytes[2], bytes[3]) : Vec4(bytes[0]);
+    return Color::From(value / 255.0f);
+}
+
+bool Texture::SavePng(const std::filesystem::path& path) const {
+    const SurfacePointer surface = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    if (surface) {
+        const int step = BytesPerTexel();
+        for (int y = 0; y < size.y; ++y) {
+            auto* row = static_cast<std::uint8_t*>(surface->pixels) + (size.y - 1 - y) * surface->pitch;
+            const std::uint8_t* source = &texels[static_cast<std::size_t>(y) * size.x * step];
+            for (int i = 0; i < size.x * 4; ++i) row[i] = source[i * step / 4];
+        }
+        if (IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    }
+    Log::Error("Could not write {}: {}", path.string(), SDL_GetError());
+    return false;
+}
+
+}  // namespace engine
