@@ -147,7 +147,10 @@ std::optional<Mover::Touch> Mover::Advance(Vec3 motion) {
         first = Touch{*contact, obstacle.collider};
         distance = contact->distance;
     }
-    if (first) distance = std::max(distance + SKIN / glm::dot(first->normal, direction), 0.0f);
+    if (first) {
+        const float backOff = std::min(SKIN / -glm::dot(first->normal, direction), GROUND_REACH / 2);
+        distance = std::max(distance - backOff, 0.0f);
+    }
     body = body.Moved(direction * distance);
     return first;
 }

@@ -18,6 +18,10 @@ void Tell(Ref<Collider> listener, Ref<Collider> other, void (Component::*callbac
 
 }  // namespace
 
+bool TriggerTracker::Stay::IsInWorld() const {
+    return trigger && visitor && trigger->isInWorld && visitor->isInWorld;
+}
+
 bool TriggerTracker::Stay::Holds() const {
     const Probe near{visitor->placedBounds};
     bool overlaps = false;
@@ -54,16 +58,14 @@ void TriggerTracker::Update(CollisionWorld& world) {
     // Each report may switch off those of the later ones.
     for (const Stay& stay : departures) End(stay);
     for (const Stay& stay : arrivals) {
-        if (!stay.trigger || !stay.visitor || !stay.trigger->isInWorld || !stay.visitor->isInWorld) continue;
-        if (std::ranges::find(stays, stay) != stays.end()) continue;
-        stays.push_back(stay);
-        Tell(stay.trigger, stay.visitor, &Component::OnTriggerEnter);
-        Tell(stay.visitor, stay.trigger, &Component::OnTriggerEnter);
+        if (stay.IsInWorld() && std::ranges::find(stays, stay) == stays.end()) Begin(stay);
     }
 }
 
 void TriggerTracker::Leave(Collider& collider) {
-    const auto involves = [&](const Stay& stay) { return stay.trigger == &collider || stay.visitor == &collider; };
+    const auto involves = [&](const Stay& stay) {
+        return (stay.trigger == &collider || stay.visitor == &collider) && stay != beginning;
+    };
     for (auto stay = std::ranges::find_if(stays, involves); stay != stays.end();
          stay = std::ranges::find_if(stays, involves)) {
         End(*stay);
@@ -83,6 +85,15 @@ void TriggerTracker::FindArrivals(CollisionWorld& world, Collider& collider) {
         if (&other->Object() == &collider.Object() || std::ranges::find(stays, stay) != stays.end()) continue;
         if (stay.Holds()) arrivals.push_back(stay);
     }
+}
+
+void TriggerTracker::Begin(const Stay& stay) {
+    stays.push_back(stay);
+    beginning = stay;
+    Tell(stay.trigger, stay.visitor, &Component::OnTriggerEnter);
+    Tell(stay.visitor, stay.trigger, &Component::OnTriggerEnter);
+    beginning = {};
+    if (!stay.IsInWorld()) End(stay);
 }
 
 void TriggerTracker::End(Stay stay) {

@@ -26,13 +26,16 @@ private:
         Ref<Collider> visitor;
 
         bool operator==(const Stay&) const = default;
+        bool IsInWorld() const;
         bool Holds() const;
     };
 
     void FindArrivals(CollisionWorld& world, Collider& collider);
+    void Begin(const Stay& stay);
     void End(Stay stay);
 
     std::vector<Stay> stays;
+    Stay beginning;  // can't end until everybody has heard of it
     std::vector<Ref<Collider>> moved;
     std::vector<Stay> arrivals;
     std::vector<Stay> departures;

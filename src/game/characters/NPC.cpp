@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "game/characters/AnimatorProxy.h"
 #include "game/characters/NPCItem.h"

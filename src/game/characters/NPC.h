@@ -11,6 +11,7 @@
 
 namespace engine {
 class AudioSource;
+class BoxCollider;
 class CharacterController;
 enum class Bone;
 }  // namespace engine
@@ -141,7 +142,7 @@ private:
     NPCGaze gaze;
     NPCSmokeExposure smoke;
 
-    Ref<Collider> knockedOutCollider;  ///< takes the place of the others while it lies
+    Ref<BoxCollider> knockedOutCollider;  ///< takes the place of the others while it lies
     Ref<AudioSource> dialogAudioSource;
     bool callForPlayer = false;
 
