@@ -66,13 +66,17 @@ void TextKeyboard::Open(std::string initialText, int limit) {
 void TextKeyboard::Type(std::string_view utf8) {
     if (status != Status::Visible) return;
     text += utf8;
-    while (characterLimit > 0 && std::ranges::count_if(text, IsLeadByte) > characterLimit) Backspace();
+    while (characterLimit > 0 && Length() > characterLimit) Backspace();
 }
 
 void TextKeyboard::Backspace() {
     if (status != Status::Visible) return;
     while (!text.empty() && !IsLeadByte(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
+}
+
+int TextKeyboard::Length() const {
+    return static_cast<int>(std::ranges::count_if(text, IsLeadByte));
 }
 
 void Device::SetFocus(bool focused) {

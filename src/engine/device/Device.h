@@ -51,14 +51,28 @@ enum class Platform { Android, IOS, Windows, MacOS, Linux, PS4, PS5, XboxOne, Xb
 /// The on-screen keyboard. The game opens it; the host types into it and closes it.
 struct TextKeyboard {
     enum class Status { Closed, Visible, Done, Canceled };
+    enum class Type { Default, Number, Phone, Email, Address };
+
+    /// Wishes that a device follows as far as it can.
+    struct Style {
+        Type type = Type::Default;
+        bool autocorrection = false;
+        bool multiline = false;
+        bool secure = false;
+        bool alert = false;
+    };
 
     /// A `characterLimit` of 0 means none.
     void Open(std::string initialText, int limit = 0);
     void Type(std::string_view utf8);
     void Backspace();
+    /// In characters.
+    int Length() const;
 
     Status status = Status::Closed;
     std::string text;
+    std::string placeholder;
+    Style style;
     int characterLimit = 0;
 };
 

@@ -30,6 +30,8 @@ public:
     void SetFontSize(float value) { size = value; }
     void SetAlign(Anchor value) { align = value; }
     void SetMinScale(float value) { minScale = value; }
+    bool IsItalic() const { return isItalic; }
+    void SetIsItalic(bool value) { isItalic = value; }
 
     /// The room that the text takes at its full size when no line is longer than `width`.
     Vec2 Measure(float width) const;

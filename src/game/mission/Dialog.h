@@ -12,7 +12,7 @@
 
 namespace engine {
 class AudioSource;
-class Text;
+class Label;
 }  // namespace engine
 
 namespace com::brantov::vorlune {
@@ -60,11 +60,13 @@ public:
 private:
     enum class RadioState { None, On, Message, Off };
 
+    void OnValidate() override;
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
     void Enqueue(std::string_view dialogId, Ref<NPC> npc, bool hold);
+    void SkipLine();
     void UpdateLine();
     void UpdateRadio();
     void Advance();
@@ -73,9 +75,10 @@ private:
     void Finish();
     void ReleaseVoices();
 
-    Ref<Text> text;
+    Ref<Label> text;
     Ref<GamepadTextSwitch> textSpriteSwitch;
     Ref<SceneObject> hintRadio;
+    Ref<SceneObject> skipButton;
     Ref<AudioSource> audioSource;
     Ref<AudioSource> radioOn;
     Ref<AudioSource> radioOff;
