@@ -25,6 +25,16 @@ Vec3 Wander(float seed, float turns) {
     return glm::sin(pace * (2 * PI * turns) + Vec3(131, 257, 389) * seed) * Vec3(1, 0.5f, 1);
 }
 
+void KeepBelow(float ceiling, Billboard& billboard) {
+    constexpr float CREEP = 0.5f;      // metres sideways for each metre that it would have risen
+    constexpr float FADE_HEIGHT = 3;  // by which it is gone
+    const float excess = billboard.position.y + billboard.size.y * 0.25f - ceiling;
+    if (excess <= 0) return;
+    const float angle = billboard.seed * 97;
+    billboard.position += Vec3(std::cos(angle) * CREEP, -1, std::sin(angle) * CREEP) * excess;
+    billboard.color.a *= 1 - Clamp01(excess / FADE_HEIGHT);
+}
+
 }  // namespace
 
 FloatRange FloatRange::FromData(const DataNode& node, const ReadContext&) {
@@ -93,18 +103,19 @@ Particle ParticleEffect::Spawn(Random& random, float speedMultiplier) const {
     return particle;
 }
 
-Billboard ParticleEffect::Show(const Particle& particle, const Mat4& space) const {
+Billboard ParticleEffect::Show(const Particle& particle, const Mat4& space, const ParticleLimits& limits) const {
     const float time = particle.age;
     const float life = time / particle.lifetime;
     const Vec3 launch = Mat3(space) * particle.velocity;
-    const Vec3 pull = (GRAVITY * gravity + force) * particle.scale;
+    const Vec3 pull = (GRAVITY * gravity + (limits.ceiling ? Vec3(0) : force)) * particle.scale;
 
     // The exact flight under a steady pull and a drag that grows with speed.
     const bool hasDrag = drag > 0.01f;
     const float kept = hasDrag ? std::exp(-drag * time) : 1;
     const float coasted = hasDrag ? (1 - kept) / drag : time;
     const float pulled = hasDrag ? (time - coasted) / drag : time * time / 2;
-    Vec3 position = TransformPoint(space, particle.origin) + launch * coasted + pull * pulled;
+    const Vec3 flight = launch * coasted + pull * pulled;
+    Vec3 position = TransformPoint(space, particle.origin) + flight;
     if (turbulence != 0)
         position += Wander(particle.seed, time * turbulenceRate) * (turbulence * particle.scale * life);
 
@@ -127,6 +138,9 @@ Billboard ParticleEffect::Show(const Particle& particle, const Mat4& space) cons
         billboard.size.y += glm::length(streak);
         billboard.position -= streak * 0.5f;
     }
+    billboard.position.y += billboard.size.y * lift;
+    if (limits.ceiling) KeepBelow(*limits.ceiling, billboard);
+    if (limits.reach && glm::length(flight) > *limits.reach + billboard.size.y / 2) billboard.color.a = 0;
     return billboard;
 }
 

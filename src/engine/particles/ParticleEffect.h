@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawLists.h"
@@ -70,12 +71,20 @@ struct Particle {
     float seed = 0;
 };
 
+/// Stands in for collisions, which particles don't have.
+struct ParticleLimits {
+    /// A world height. What would rise past it creeps along below and thins out, and no wind blows there.
+    std::optional<float> ceiling;
+    /// Particles vanish this far from where they were born.
+    std::optional<float> reach;
+};
+
 /// What a ParticleSystem emits. Lengths grow with the emitter's scale.
 struct ParticleEffect {
     /// In the emitter's space.
     Particle Spawn(Random& random, float speedMultiplier) const;
     /// `space` takes the particle's origin and velocity to the world.
-    Billboard Show(const Particle& particle, const Mat4& space) const;
+    Billboard Show(const Particle& particle, const Mat4& space, const ParticleLimits& limits = {}) const;
 
     float rate = 0;  ///< per second
     std::vector<ParticleBurst> bursts;
@@ -110,6 +119,7 @@ struct ParticleEffect {
     FloatRange rotation;
     FloatRange spin;    ///< degrees per second
     float stretch = 0;  ///< seconds of its flight that it is drawn out along
+    float lift = 0;     ///< the share of its height by which it is drawn higher; 0.5 stands it on its place
     bool upright = false;
     bool flat = false;
 };

@@ -59,6 +59,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     effectField("rotation", &ParticleEffect::rotation);
     effectField("spin", &ParticleEffect::spin);
     effectField("stretch", &ParticleEffect::stretch);
+    effectField("lift", &ParticleEffect::lift);
     effectField("upright", &ParticleEffect::upright);
     effectField("flat", &ParticleEffect::flat);
     schema.Field("playOnEnable", &ParticleSystem::playOnEnable);
@@ -108,6 +109,10 @@ void ParticleSystem::SetRateMultiplier(float multiplier) {
 
 void ParticleSystem::SetStartSpeedMultiplier(float multiplier) {
     ForFamily([multiplier](ParticleSystem& system) { system.speedMultiplier = multiplier; });
+}
+
+void ParticleSystem::SetLimits(const ParticleLimits& newLimits) {
+    ForFamily([&newLimits](ParticleSystem& system) { system.limits = newLimits; });
 }
 
 void ParticleSystem::OnValidate() {
@@ -211,7 +216,10 @@ void ParticleSystem::RememberPose() {
 
 void ParticleSystem::Draw(BillboardList& list) const {
     const Mat4 space = effect.localSpace ? GetTransform().LocalToWorld() : Mat4(1);
-    for (const Particle& particle : particles) list.Add(effect.Show(particle, space));
+    for (const Particle& particle : particles) {
+        const Billboard billboard = effect.Show(particle, space, limits);
+        if (billboard.color.a > 0) list.Add(billboard);
+    }
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     /// Scales the authored start speed of the particles born from now on.
     float StartSpeedMultiplier() const { return speedMultiplier; }
     void SetStartSpeedMultiplier(float multiplier);
+    /// They change only what is seen, also of the systems that follow it.
+    void SetLimits(const ParticleLimits& newLimits);
 
 private:
     friend class Particles;
@@ -62,6 +64,7 @@ private:
     float rateMultiplier = 1;
     float speedMultiplier = 1;
 
+    ParticleLimits limits;
     std::optional<bool> isWanted;  // by the last Play or Stop
     bool isPlaying = false;
     double time = 0;  // since the emission began; negative during the delay
