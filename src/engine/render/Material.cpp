@@ -13,6 +13,7 @@ void Material::Describe(Schema<Material>& schema) {
     schema.Field("texture", &Material::texture);
     schema.Field("properties", &Material::properties);
     schema.Field("doubleSided", &Material::doubleSided);
+    schema.Field("isVolume", &Material::isVolume);
 }
 
 }  // namespace engine

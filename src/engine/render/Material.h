@@ -28,6 +28,9 @@ struct Material {
     PropertyBlock properties;
     /// Whether a shader also draws the backs of faces.
     bool doubleSided = true;
+    /// The mesh is a box filled with something, such as smoke. The shader runs once for each pixel that looks into it,
+    /// also from inside.
+    bool isVolume = false;
 };
 
 }  // namespace engine

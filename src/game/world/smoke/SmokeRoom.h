@@ -32,6 +32,8 @@ public:
     /// How far the layer has come down: 0 at the ceiling, 1 at the floor.
     float FillAmount() const { return fillAmount; }
     Color FogColor() const { return fogColor; }
+    /// What the smoke shaders read, as of its last tick.
+    const PropertyBlock& Properties() const { return mbp; }
     Vec3 Center() const { return center; }
     bool IsPlayerInside() const { return playerCount > 0; }
     /// A fan blows through it.
