@@ -1,0 +1,101 @@
+#include "game/shell/LocaMgr.h"
+
+#include "engine/ui/Label.h"
+#include "support/EngineTest.h"
+
+namespace com::brantov::vorlune {
+namespace {
+
+class LocaMgrTest : public EngineTest {
+protected:
+    void AddTable(std::string_view code, std::string_view entries) {
+        AddFile(fmt::format("Assets/Loca/loca_{}.xml", code),
+                fmt::format(R"(<language id="{}"><Menu>{}</Menu></language>)", code, entries));
+    }
+
+    void Choose(SystemLanguage language) {
+        LocaMgr::SetLanguage(language);
+        ASSERT_TRUE(RunUntil([] { return !LocaMgr::IsLoading(); }));
+    }
+};
+
+TEST_F(LocaMgrTest, FlattensEntriesAndTurnsPlaceholdersIntoSprites) {
+    AddTable("en", R"(<!-- one --> stray <!-- two -->
+        <Rich>a &amp; <b>b</b><![CDATA[<i>]]></Rich>
+        <Glyphs>{L1}{0}{L1}{L3}</Glyphs>
+        <Empty/>)");
+    Choose(SystemLanguage::English);
+
+    EXPECT_EQ(LocaMgr::GetLocaText("Menu.{0}", "Rich"), "a & b<i>");
+    EXPECT_EQ(LocaMgr::GetLocaText("Menu.Glyphs"), R"(<sprite="" name="L1">{0}<sprite="" name="L1">{L3})");
+    EXPECT_EQ(LocaMgr::GetValidLocaText("Menu.Empty"), "");
+    EXPECT_EQ(LocaMgr::GetValidLocaText("menu.rich"), std::nullopt);
+}
+
+TEST_F(LocaMgrTest, FormatsForTheCultureAndReportsWhatItCannot) {
+    AddTable("de", "<Air>{0:0.0} bar</Air><Quote>[{0}]</Quote><Second>{1}</Second>");
+    Choose(SystemLanguage::German);
+
+    EXPECT_EQ(LocaMgr::Format("Menu.Quote", LocaMgr::Format("Menu.Air", 2.5f)), "[2,5 bar]");
+    EXPECT_EQ(LocaMgr::GetShortDate({2031, 3, 4}), "04.03.2031");
+    EXPECT_EQ(LocaMgr::Format("Menu.Second", 1), "ERR_Menu.Second");
+    EXPECT_EQ(LocaMgr::Format("Menu.Missing"), "ERR_Menu.Missing");
+    EXPECT_EQ(TakeLog("Error in localized format text"), 2);
+}
+
+TEST_F(LocaMgrTest, EveryLanguageWithoutAUsableTableGetsEnglish) {
+    const std::pair<SystemLanguage, SystemLanguage> askedAndReported[] = {
+        {SystemLanguage::Unknown, SystemLanguage::Unknown},
+        {SystemLanguage::Japanese, SystemLanguage::Japanese},
+        {SystemLanguage::French, SystemLanguage::English},
+        {SystemLanguage::German, SystemLanguage::English}};
+    for (const auto& [asked, reported] : askedAndReported) {
+        SCOPED_TRACE(EnumName(asked));
+        Restart();
+        AddTable("en", "<Air>{0:0.0}</Air>");
+        AddTable("de", "<Air>");
+        Choose(asked);
+        EXPECT_EQ(LocaMgr::Format("Menu.Air", 2.5f), "2.5");
+        EXPECT_EQ(LocaMgr::CurrentLanguage(), reported);
+    }
+}
+
+TEST_F(LocaMgrTest, AFailedLoadKeepsThePreviousTable) {
+    for (const char* broken : {"", "<language id='en'><Menu><A>a</A>", "<texts id='en'/>", "<language/>",
+                               "<language id='en'><Menu><A>a</A><A>b</A></Menu></language>"}) {
+        SCOPED_TRACE(broken);
+        Restart();
+        AddTable("de", "<A>alt</A>");
+        AddFile("Assets/Loca/loca_en.xml", broken);
+        Choose(SystemLanguage::German);
+        Choose(SystemLanguage::English);
+        EXPECT_EQ(LocaMgr::GetLocaText("Menu.A"), "alt");
+        EXPECT_EQ(LocaMgr::CurrentLanguage(), SystemLanguage::German);
+        EXPECT_EQ(TakeLog("LOCA: loaded"), 1);
+    }
+}
+
+TEST_F(LocaMgrTest, TheLastRequestWinsAndIsNotLoadedTwice) {
+    AddTable("en", "<A>new</A>");
+    AddTable("de", "<A>neu</A>");
+    LocaMgr::SetLanguage(SystemLanguage::German);
+    Choose(SystemLanguage::English);
+    Choose(SystemLanguage::English);
+    EXPECT_EQ(LocaMgr::CurrentLocale(), "en");
+    EXPECT_EQ(CountLog("LOCA: loaded"), 1);
+    EXPECT_EQ(CountLog("language English already set"), 1);
+}
+
+TEST_F(LocaMgrTest, ALabelShowsTheTextOfItsKey) {
+    AddTable("en", "<Play>Go</Play>");
+    Choose(SystemLanguage::English);
+    Load(R"(
+- {name: Known, Label: {text: Menu.Play}, LocalizedText: {}}
+- {name: Unknown, Label: {text: Play}, LocalizedText: {}})");
+    Step();
+    EXPECT_EQ(Get<Label>("Known").Text(), "Go");
+    EXPECT_EQ(Get<Label>("Unknown").Text(), "");
+}
+
+}  // namespace
+}  // namespace com::brantov::vorlune
