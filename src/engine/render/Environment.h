@@ -28,6 +28,8 @@ struct Sky {
 /// A scene's sky and standing light. The active scene's counts, or else the one that was enabled last.
 class Environment final : public Component {
 public:
+    static constexpr Color USUAL_INDOOR_LIGHT{1, 0.96f, 0.89f};
+
     static void Describe(Schema<Environment>& schema);
 
     /// Empty when no scene has one; it is then a fine afternoon.
@@ -37,7 +39,7 @@ public:
 
     Asset<Sky> sky;
     /// The light wherever the sky is not seen: it stands for all the lamps of the rooms.
-    Color indoorLight{1, 0.94f, 0.85f};
+    Color indoorLight = USUAL_INDOOR_LIGHT;
     float indoorIntensity = 1;
     /// The size of the box, standing on this object, in which shadows and occlusion are baked. The smaller, the finer.
     /// Without one the box is put where the static detail is.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GpuMesh.h"
+
+namespace engine::gl {
+
+/// A chunk, or a renderer that is in none, on its way into a picture.
+struct DrawItem {
+    const GpuMesh* mesh = nullptr;
+    /// Null for a chunk.
+    const Renderer* renderer = nullptr;
+    Bounds bounds;
+    /// What it is sorted by.
+    float distance = 0;
+};
+
+}  // namespace engine::gl

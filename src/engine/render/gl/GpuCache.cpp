@@ -1,0 +1,79 @@
+#include "engine/render/gl/GpuCache.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace engine::gl {
+
+GpuCache::GpuCache() : white(std::make_shared<Texture>(1, 1)) {
+    std::ranges::fill(white->EditTexels(), 255);
+    white->filterMode = FilterMode::Point;
+}
+
+template <class Copy, class Make>
+Copy& GpuCache::Lookup(Table<Copy>& table, const Identity& identity, Make make) {
+    Entry<Copy>& entry = table[identity.Key()];
+    if (!entry.copy) entry = {identity.Watch(), make()};
+    return *entry.copy;
+}
+
+const GpuMesh& GpuCache::Get(const Mesh& mesh) {
+    return Lookup(meshes, mesh.GetIdentity(), [&] {
+        MeshPacker packer;
+        packer.Add(mesh);
+        return std::make_unique<GpuMesh>(packer);
+    });
+}
+
+const Program& GpuCache::Get(const Shader& shader) {
+    return Lookup(programs, shader.identity,
+                  [&] { return std::make_unique<Program>("effect", "", shader.source, shader.address); });
+}
+
+void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
+    const Texture& texture = picture ? *picture : *white;
+    GpuTexture& copy = Lookup(textures, texture.GetIdentity(), [] { return std::make_unique<GpuTexture>(); });
+    Bind(static_cast<Unit>(static_cast<int>(Unit::Picture) + unitOffset), copy.name);
+
+    constexpr GLenum FILTERS[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
+    const GLenum filter = FILTERS[static_cast<int>(texture.filterMode)];
+    const GLenum wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (copy.version == texture.Version() && copy.filter == filter && copy.wrap == wrap) return;
+    copy.version = texture.Version();
+    copy.filter = filter;
+    copy.wrap = wrap;
+    Upload(texture);
+    SetSampling(GL_TEXTURE_2D, filter, wrap);
+    if (texture.filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuCache::DropUnused() {
+    const auto isOrphan = [](const auto& item) { return item.second.original.expired(); };
+    std::erase_if(meshes, isOrphan);
+    std::erase_if(textures, isOrphan);
+    std::erase_if(programs, isOrphan);
+}
+
+void GpuCache::Upload(const Texture& texture) {
+    const std::span<const std::uint8_t> texels = texture.Texels();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (texture.Format() == TextureFormat::Single) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     texels.data());
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        return;
+    }
+    // Premultiplied, so that filtering pulls no dark fringe out of clear texels.
+    staging.assign(texels.begin(), texels.end());
+    for (std::size_t i = 0; i < staging.size(); i += 4) {
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            staging[channel] = static_cast<std::uint8_t>(texels[channel] * texels[i + 3] / 255);
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 staging.data());
+}
+
+}  // namespace engine::gl

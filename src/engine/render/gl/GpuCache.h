@@ -1,0 +1,53 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/gl/GpuMesh.h"
+
+namespace engine {
+class Texture;
+struct Shader;
+}  // namespace engine
+
+namespace engine::gl {
+
+/// The GPU's copies of meshes, textures and shaders: made at first use, and dropped after their originals.
+class GpuCache {
+public:
+    GpuCache();
+
+    const GpuMesh& Get(const Mesh& mesh);
+    const Program& Get(const Shader& shader);
+    /// To the unit that many after Unit::Picture. Null stands for white. Colours arrive premultiplied.
+    void BindPicture(const Texture* texture, int unitOffset = 0);
+    void DropUnused();
+
+private:
+    struct GpuTexture {
+        TextureName name;
+        std::uint32_t version = 0;
+        GLenum filter = 0;
+        GLenum wrap = 0;
+    };
+
+    template <class Copy>
+    struct Entry {
+        std::weak_ptr<void> original;
+        std::unique_ptr<Copy> copy;
+    };
+
+    template <class Copy>
+    using Table = std::unordered_map<const void*, Entry<Copy>>;
+
+    template <class Copy, class Make>
+    static Copy& Lookup(Table<Copy>& table, const Identity& identity, Make make);
+    void Upload(const Texture& texture);
+
+    Table<GpuMesh> meshes;
+    Table<GpuTexture> textures;
+    Table<Program> programs;
+    std::shared_ptr<Texture> white;
+    std::vector<std::uint8_t> staging;
+};
+
+}  // namespace engine::gl

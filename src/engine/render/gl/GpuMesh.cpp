@@ -1,0 +1,61 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include "engine/render/Display.h"
+
+namespace engine::gl {
+
+void MeshPacker::Add(const Mesh& mesh, const Appearance& appearance) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const Mat3 turn = glm::transpose(glm::inverse(Mat3(appearance.matrix)));
+    const Vec4 plain = glm::clamp(appearance.color.ToVec4(), 0.0f, 1.0f);
+    const Vec4 tinted = glm::clamp(plain * appearance.tint.ToVec4(), 0.0f, 1.0f);
+    const auto glow = static_cast<std::uint8_t>(Clamp01(appearance.glow) * 255);
+    for (const Vertex& vertex : mesh.Vertices()) {
+        vertices.push_back({TransformPoint(appearance.matrix, vertex.position),
+                            glm::normalize(turn * vertex.normal),
+                            vertex.uv,
+                            Vec4(vertex.color) * (vertex.takesTint ? tinted : plain),
+                            {static_cast<std::uint8_t>(vertex.surface), vertex.takesTint, glow, 0}});
+    }
+
+    const int flip = glm::determinant(turn) < 0;
+    const auto append = [&](std::vector<std::uint32_t>& list, std::span<const std::uint32_t> source) {
+        for (std::size_t i = 0; i < source.size(); i += 3) {
+            for (const int corner : {0, 1 + flip, 2 - flip}) list.push_back(first + source[i + corner]);
+        }
+    };
+    append(opaque, mesh.OpaqueIndices());
+    append(seeThrough, mesh.SeeThroughIndices());
+}
+
+GpuMesh::GpuMesh(const MeshPacker& packed)
+    : vertices(sizeof(MeshPacker::PackedVertex),
+               {{3, GL_FLOAT, offsetof(MeshPacker::PackedVertex, position)},
+                {3, GL_FLOAT, offsetof(MeshPacker::PackedVertex, normal)},
+                {2, GL_FLOAT, offsetof(MeshPacker::PackedVertex, uv)},
+                {4, GL_UNSIGNED_BYTE, offsetof(MeshPacker::PackedVertex, color), true},
+                {4, GL_UNSIGNED_BYTE, offsetof(MeshPacker::PackedVertex, traits)}}),
+      opaqueCount(static_cast<int>(packed.opaque.size())),
+      seeThroughCount(static_cast<int>(packed.seeThrough.size())) {
+    vertices.Fill(std::span(packed.vertices), GL_STATIC_DRAW);
+    std::vector<std::uint32_t> all = packed.opaque;
+    all.insert(all.end(), packed.seeThrough.begin(), packed.seeThrough.end());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(all).size_bytes()), all.data(),
+                 GL_STATIC_DRAW);
+}
+
+void GpuMesh::Draw(Faces faces, DrawStats& stats) const {
+    if (!Has(faces)) return;
+    const std::size_t offset = faces == Faces::SeeThrough ? opaqueCount * sizeof(std::uint32_t) : 0;
+    vertices.Bind();
+    glDrawElements(GL_TRIANGLES, Count(faces), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    stats.triangles += Count(faces) / 3;
+    ++stats.drawCalls;
+}
+
+int GpuMesh::Count(Faces faces) const {
+    return (faces != Faces::SeeThrough ? opaqueCount : 0) + (faces != Faces::Opaque ? seeThroughCount : 0);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,217 @@
+#include "engine/render/gl/Pipeline.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine::gl {
+namespace {
+
+using Faces = GpuMesh::Faces;
+
+/// What is held in the hand has the depth buffer up to here to itself.
+constexpr float WORLD_DEPTH_START = 0.1f;
+/// Shaders' clocks start again after this many seconds, before floats get coarse.
+constexpr double CLOCK_PERIOD = 3600;
+
+struct LineEnd {
+    Vec3 position;
+    Color color;
+};
+
+bool IsEffect(const Renderer& renderer) {
+    return renderer.GetMaterial() && renderer.GetMaterial()->shader;
+}
+
+/// An effect, or something that is fading, is blended as a whole.
+bool IsAllSeeThrough(const DrawItem& item) {
+    return item.renderer && (IsEffect(*item.renderer) || item.renderer->OverallColor().a < 1);
+}
+
+float DistanceTo(const Bounds& bounds, Vec3 point) {
+    return glm::distance(point, bounds.ClosestPoint(point));
+}
+
+/// Near and small goes first. The ground and the walls all round come late, when much of them is covered.
+float SolidRank(const Bounds& bounds, Vec3 eye) {
+    return DistanceTo(bounds, eye) + 0.6f * glm::length(bounds.extents);
+}
+
+}  // namespace
+
+Pipeline::SceneTargets::SceneTargets(glm::ivec2 size)
+    : depth(Unit::SceneDepth, GL_DEPTH_COMPONENT24, size, GL_NEAREST),
+      depthCopy(Unit::SceneDepth, GL_DEPTH_COMPONENT24, size, GL_NEAREST),
+      color(Unit::Scene, GL_RGBA8, size, GL_LINEAR) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.texture, 0);
+}
+
+Pipeline::Pipeline()
+    : lineBuffer(sizeof(LineEnd), {{3, GL_FLOAT, offsetof(LineEnd, position)}, {4, GL_FLOAT, offsetof(LineEnd, color)}}),
+      firstPersonLayer(Layer::Named("FirstPerson")) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+bool Pipeline::Prepare() {
+    cache.DropUnused();
+    if (!Camera::Main()) return false;
+    const bool hasBaked = lighting.Update(chunks, chunks.Update());
+    if (paintedSky != lighting.GetDaylight()) {
+        paintedSky = lighting.GetDaylight();
+        SendFrameUniforms();
+        textures.PaintSky();
+    }
+    return hasBaked;
+}
+
+void Pipeline::Draw(glm::ivec2 screenSize, float resolutionScale, DrawStats& stats) {
+    const Ref<Camera> camera = Camera::Main();
+    if (camera) {
+        const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screenSize) * resolutionScale), 1);
+        if (!targets || targets->color.size != size) {
+            targets.reset();
+            targets.emplace(size);
+        }
+        DrawScene(*camera, size, stats);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (camera && resolveProgram.Use()) {
+        resolveProgram.Set("uTexel", Vec4(1.0f / Vec2(targets->color.size), 0, 0));
+        DrawFullScreen();
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    overlay.Draw(screenSize, cache, stats);
+}
+
+void Pipeline::SendFrameUniforms() {
+    lighting.Describe(frame);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+}
+
+void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats) {
+    frame.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    frame.eye = camera.GetTransform().Position();
+    frame.time = static_cast<float>(std::fmod(Time::Now(), CLOCK_PERIOD));
+    frame.nearClip = camera.NearClip();
+    frame.farClip = camera.FarClip();
+    frame.worldDepthStart = WORLD_DEPTH_START;
+    const Frustum frustum(frame.viewProjection);
+    Gather(camera, frustum);
+    meshes.ChooseLights(frame.eye, frustum);
+    billboards.Collect(camera, frustum);
+
+    const Vec3 focus = frame.eye + camera.GetTransform().Forward() * SunShadows::MOVING_REACH * 0.7f;
+    lighting.Shadows().DrawMoving(casters, focus, stats);
+    SendFrameUniforms();
+
+    targets->color.BeginDrawing();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthRangef(0, WORLD_DEPTH_START);
+    for (const DrawItem& item : held) {
+        if (!IsAllSeeThrough(item)) meshes.Draw(item, Faces::Opaque, true, stats);
+    }
+    glDepthRangef(WORLD_DEPTH_START, 1);
+    for (const DrawItem& item : solid) meshes.Draw(item, Faces::Opaque, false, stats);
+    DrawSky(camera);
+    DrawDebugLines();
+    DrawSeeThrough(size, stats);
+    glDepthRangef(0, 1);
+}
+
+void Pipeline::Gather(const Camera& camera, const Frustum& frustum) {
+    for (std::vector<DrawItem>* list : {&casters, &held, &solid, &seeThrough}) list->clear();
+    for (const auto& [key, chunk] : chunks.All()) {
+        if (chunk.shadows == ShadowMode::ShadowsOnly || !camera.CullingMask().Contains(chunk.layer)) continue;
+        if (DistanceTo(chunk.bounds, frame.eye) > chunk.sightDistance || !frustum.Touches(chunk.bounds)) continue;
+        const float rank = SolidRank(chunk.bounds, frame.eye);
+        solid.push_back({&*chunk.mesh, nullptr, chunk.bounds, rank});
+        // A chunk's panes have no one distance. They are faint, so it matters little that they go under all smoke.
+        if (chunk.mesh->Has(Faces::SeeThrough)) {
+            seeThrough.push_back({&*chunk.mesh, nullptr, chunk.bounds, rank + 2 * frame.farClip});
+        }
+    }
+    for (const Renderer* renderer : Global<RenderWorld>().Renderers()) {
+        if (renderer->GetMesh() && !StaticChunks::Takes(*renderer)) GatherRenderer(*renderer, camera, frustum);
+    }
+    std::ranges::sort(solid, std::less(), &DrawItem::distance);
+    std::ranges::sort(seeThrough, std::greater(), &DrawItem::distance);
+    std::ranges::sort(held, std::greater(), &DrawItem::distance);
+}
+
+void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum) {
+    const Layer layer = renderer.Object().GetLayer();
+    const Bounds bounds = renderer.GetBounds();
+    const float nearest = DistanceTo(bounds, frame.eye);
+    if (!camera.CullingMask().Contains(layer) || nearest > SightDistance(bounds)) return;
+
+    DrawItem item{&cache.Get(*renderer.GetMesh()), &renderer, bounds, glm::distance(frame.eye, bounds.center)};
+    const bool isHeld = layer == firstPersonLayer;
+    if (renderer.GetShadowMode() != ShadowMode::Off && !isHeld && !IsAllSeeThrough(item) &&
+        nearest < 2 * SunShadows::MOVING_REACH) {
+        casters.push_back(item);
+    }
+    if (renderer.GetShadowMode() == ShadowMode::ShadowsOnly || !frustum.Touches(bounds)) return;
+    if (isHeld) return held.push_back(item);
+    if (IsAllSeeThrough(item)) return seeThrough.push_back(item);
+    if (item.mesh->Has(Faces::SeeThrough)) seeThrough.push_back(item);
+    item.distance = SolidRank(bounds, frame.eye);
+    solid.push_back(item);
+}
+
+void Pipeline::DrawSky(const Camera& camera) {
+    if (!skyProgram.Use()) return;
+    const Mat4 projection = camera.ProjectionMatrix();
+    skyProgram.Set("uToDirection", Compose(Vec3(0), camera.GetTransform().Rotation(),
+                                           {1 / projection[0][0], 1 / projection[1][1], 1}));
+    glDisable(GL_CULL_FACE);
+    DrawFullScreen();
+}
+
+void Pipeline::DrawSeeThrough(glm::ivec2 size, DrawStats& stats) {
+    if (!billboards.IsEmpty()) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets->depthCopy.framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        targets->color.BeginDrawing();
+    }
+    const auto draw = [&](const DrawItem& item, bool isHeld) {
+        meshes.Draw(item, IsAllSeeThrough(item) ? Faces::All : Faces::SeeThrough, isHeld, stats);
+    };
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : seeThrough) {
+        billboards.DrawBeyond(item.distance, stats);
+        draw(item, false);
+    }
+    billboards.DrawBeyond(-1, stats);
+    glDepthRangef(0, WORLD_DEPTH_START);
+    for (const DrawItem& item : held) {
+        if (IsAllSeeThrough(item) || item.mesh->Has(Faces::SeeThrough)) draw(item, true);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Pipeline::DrawDebugLines() {
+    const DebugLines& debugLines = Global<DebugLines>();
+    if (!debugLines.areShown || debugLines.Lines().empty() || !lineProgram.Use()) return;
+    std::vector<LineEnd> ends;
+    for (const DebugLines::Line& line : debugLines.Lines()) {
+        ends.insert(ends.end(), {{line.from, line.color}, {line.to, line.color}});
+    }
+    lineBuffer.Fill<LineEnd>(ends);
+    lineBuffer.Bind();
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(ends.size()));
+}
+
+}  // namespace engine::gl

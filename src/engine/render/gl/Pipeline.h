@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/gl/BillboardPass.h"
+#include "engine/render/gl/GeneratedTextures.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/OverlayPass.h"
+#include "engine/render/gl/SceneLighting.h"
+
+namespace engine::gl {
+
+/// Draws one picture: shadows, solid things from front to back, the sky, see-through things from back to front, then
+/// all of that smoothed and scaled onto the screen, and the overlay.
+class Pipeline {
+public:
+    Pipeline();
+
+    /// Brings what is merged, baked and painted ahead of time up to date. Returns whether the light was baked.
+    bool Prepare();
+    /// Into the default framebuffer, with the scene at `resolutionScale` of its size.
+    void Draw(glm::ivec2 screenSize, float resolutionScale, DrawStats& stats);
+
+private:
+    struct SceneTargets {
+        explicit SceneTargets(glm::ivec2 size);
+
+        Target depth;
+        /// For billboards to read while the real one is in use.
+        Target depthCopy;
+        Target color;
+    };
+
+    void SendFrameUniforms();
+    void DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats);
+    void Gather(const Camera& camera, const Frustum& frustum);
+    void GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum);
+    void DrawSky(const Camera& camera);
+    void DrawSeeThrough(glm::ivec2 size, DrawStats& stats);
+    void DrawDebugLines();
+
+    Buffer frameBuffer;
+    FrameUniforms frame;
+    GeneratedTextures textures;
+    std::optional<Daylight> paintedSky;
+    GpuCache cache;
+    StaticChunks chunks;
+    SceneLighting lighting;
+    MeshPass meshes{cache};
+    BillboardPass billboards;
+    OverlayPass overlay;
+    Program skyProgram{"sky"};
+    Program lineProgram{"line"};
+    Program resolveProgram{"resolve"};
+    VertexBuffer lineBuffer;
+    std::optional<SceneTargets> targets;
+    Layer firstPersonLayer;
+
+    std::vector<DrawItem> casters;
+    std::vector<DrawItem> held;
+    std::vector<DrawItem> solid;
+    std::vector<DrawItem> seeThrough;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,112 @@
+#include "engine/render/gl/SunShadows.h"
+
+#include "engine/render/Display.h"
+#include "engine/render/Frustum.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int STATIC_SIZE = 4096;
+constexpr int MOVING_SIZE = 1024;
+/// Room for casters that stand outside the box, towards the sun.
+constexpr float DEPTH_MARGIN = 40;
+
+Target MakeMap(Unit unit, int wantedSize) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    Target map(unit, GL_DEPTH_COMPONENT16, glm::ivec2(std::min(wantedSize, largest)), GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return map;
+}
+
+/// Maps the box to -1..1.
+Mat4 Projection(const Bounds& box) {
+    return Compose(-box.center / box.extents, NO_ROTATION, 1.0f / box.extents);
+}
+
+}  // namespace
+
+SunShadows::SunShadows()
+    : staticMap(MakeMap(Unit::StaticShadow, STATIC_SIZE)), movingMap(MakeMap(Unit::MovingShadow, MOVING_SIZE)) {}
+
+void SunShadows::Aim(Vec3 towardsSun, const Bounds& box) {
+    toSunSpace = Compose(Vec3(0), glm::conjugate(LookRotation(-towardsSun)));
+    staticBox = box.Transformed(toSunSpace);
+    staticBox.extents.z += DEPTH_MARGIN;
+    movingBox = staticBox;
+}
+
+void SunShadows::DrawStatic(const StaticChunks& chunks, const std::optional<Bounds>& within) {
+    Bounds part = staticBox;
+    if (within) {
+        const Bounds seen = within->Transformed(toSunSpace);
+        part = {Vec3(Vec2(seen.center), staticBox.center.z), Vec3(Vec2(seen.extents) + 0.2f, staticBox.extents.z)};
+    }
+    const Vec2 low = (part.Min() - staticBox.Min()) / staticBox.Size();
+    const Vec2 high = (part.Max() - staticBox.Min()) / staticBox.Size();
+    if (Begin(staticMap, {low, high})) {
+        part.extents += 0.2f;
+        const Frustum frustum(Projection(part) * toSunSpace);
+        program.Set("uMatrix", Projection(staticBox) * toSunSpace);
+        DrawStats uncounted;
+        for (const auto& [key, chunk] : chunks.All()) {
+            if (chunk.shadows == ShadowMode::Off || !frustum.Touches(chunk.bounds)) continue;
+            chunk.mesh->Draw(GpuMesh::Faces::Opaque, uncounted);
+        }
+    }
+    End();
+}
+
+void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, DrawStats& stats) {
+    // The map moves by whole texels, so that the edges of shadows don't crawl.
+    const float texel = 2 * MOVING_REACH / MOVING_SIZE;
+    const Vec2 center = glm::round(Vec2(TransformPoint(toSunSpace, focus)) / texel) * texel;
+    movingBox = {Vec3(center, staticBox.center.z), {MOVING_REACH, MOVING_REACH, staticBox.extents.z}};
+    if (std::exchange(isMovingMapClear, casters.empty()) && casters.empty()) return;
+
+    if (Begin(movingMap, {Vec2(0), Vec2(1)})) {
+        const Mat4 projection = Projection(movingBox) * toSunSpace;
+        const Frustum frustum(projection);
+        for (const DrawItem& caster : casters) {
+            if (!frustum.Touches(caster.bounds)) continue;
+            program.Set("uMatrix", projection * caster.renderer->GetTransform().LocalToWorld());
+            caster.mesh->Draw(GpuMesh::Faces::Opaque, stats);
+        }
+    }
+    End();
+}
+
+void SunShadows::Describe(FrameUniforms& frame) const {
+    frame.toShadow = Compose(Vec3(0.5f), NO_ROTATION, Vec3(0.5f)) * Projection(staticBox) * toSunSpace;
+    frame.toMovingShadow = {Vec2(staticBox.Size() / movingBox.Size()),
+                            Vec2((staticBox.Min() - movingBox.Min()) / movingBox.Size())};
+    frame.shadowOffset = 1.2f * std::max(staticBox.Size().x / staticMap.size.x, 2 * MOVING_REACH / MOVING_SIZE);
+}
+
+bool SunShadows::Begin(const Target& map, const Rect& part) {
+    map.BeginDrawing();
+    const glm::ivec2 low = glm::clamp(part.min * Vec2(map.size), Vec2(1), Vec2(map.size - 1));
+    const glm::ivec2 high = glm::clamp(part.max * Vec2(map.size), Vec2(1), Vec2(map.size - 1));
+    if (part.min == Vec2(0) && part.max == Vec2(1)) {
+        glClear(GL_DEPTH_BUFFER_BIT);  // much faster than within the scissor
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 3);
+    return program.Use();
+}
+
+void SunShadows::End() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/gl/DrawItem.h"
+#include "engine/render/gl/FrameUniforms.h"
+#include "engine/render/gl/StaticChunks.h"
+
+namespace engine::gl {
+
+/// Two shadow maps that look the same way: a large one of the static world, which is drawn once and patched where
+/// that changes, and a small one of whatever moves near the camera.
+class SunShadows {
+public:
+    /// Moving things cast shadows up to this far from the focus.
+    static constexpr float MOVING_REACH = 15;
+
+    SunShadows();
+
+    /// Fits the static map round the box; all of it must then be drawn anew.
+    void Aim(Vec3 towardsSun, const Bounds& box);
+    /// Only the part that `within` covers, if given.
+    void DrawStatic(const StaticChunks& chunks, const std::optional<Bounds>& within);
+    void DrawMoving(std::span<const DrawItem> casters, Vec3 focus, DrawStats& stats);
+    void Describe(FrameUniforms& frame) const;
+
+private:
+    /// Clears that part of the map, given in 0..1, and leaves its rim clear so that whatever lies beyond is lit.
+    bool Begin(const Target& map, const Rect& part);
+    void End();
+
+    Program program{"shadow"};
+    Target staticMap;
+    Target movingMap;
+    /// Both maps' boxes are in the sun's space.
+    Mat4 toSunSpace{1};
+    Bounds staticBox;
+    Bounds movingBox;
+    bool isMovingMapClear = false;
+};
+
+}  // namespace engine::gl
