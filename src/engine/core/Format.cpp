@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Strings.h"
+
 namespace engine {
 namespace {
 
@@ -53,8 +55,7 @@ void AppendItem(std::string& out, const Culture& culture, std::string_view item,
 
     const std::size_t start = out.size();
     AppendValue(out, culture, arguments[index], format);
-    const auto isLeadByte = [](char byte) { return (byte & 0xc0) != 0x80; };
-    const auto padding = std::abs(width) - std::ranges::count_if(std::string_view(out).substr(start), isLeadByte);
+    const int padding = std::abs(width) - CountCharacters(std::string_view(out).substr(start));
     if (padding > 0) out.insert(width > 0 ? start : out.size(), padding, ' ');
 }
 

@@ -6,16 +6,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/core/Strings.h"
 #include "engine/device/Preferences.h"
 
 namespace engine {
-namespace {
-
-bool IsLeadByte(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
-
-}  // namespace
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
     using enum SystemLanguage;
@@ -71,12 +65,12 @@ void TextKeyboard::Type(std::string_view utf8) {
 
 void TextKeyboard::Backspace() {
     if (status != Status::Visible) return;
-    while (!text.empty() && !IsLeadByte(text.back())) text.pop_back();
+    while (!text.empty() && !BeginsCharacter(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
 }
 
 int TextKeyboard::Length() const {
-    return static_cast<int>(std::ranges::count_if(text, IsLeadByte));
+    return CountCharacters(text);
 }
 
 void Device::SetFocus(bool focused) {

@@ -90,6 +90,8 @@ struct Device {
     glm::ivec2 screenSize{1280, 720};
     bool mayScreenSleep = true;
     bool hasFocus = true;
+    /// Bytes that the renderer has handed to the graphics driver.
+    std::int64_t graphicsMemory = 0;
     TextKeyboard keyboard;
     HeadMountedDisplay headMountedDisplay;
     /// Set once the program is to end after this frame.

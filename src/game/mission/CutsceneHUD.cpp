@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Label.h"
 #include "game/input/PointerMenuResponder.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 void CountAsMenu(bool isOpen) {
     if (const auto responder = PointerMenuResponder::Instance()) responder->ChangePointerMenuActivity(isOpen);
-}
-
-bool ContinuesCharacter(char byte) {
-    return (byte & 0xc0) == 0x80;
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ void CutsceneHUD::OnUpdate() {
     }
 
     const bool endsLine = fullText[charCount++] == '\n';
-    while (charCount < fullText.size() && ContinuesCharacter(fullText[charCount])) ++charCount;
+    while (charCount < fullText.size() && !BeginsCharacter(fullText[charCount])) ++charCount;
     plotText->SetText(std::string_view(fullText).substr(0, charCount));
     timeToNextChar = endsLine ? LooksRandom().Range(0.15f, 0.2f) : LooksRandom().Range(0.05f, 0.1f);
     if (audioSource) audioSource->Play();
