@@ -70,7 +70,7 @@ void main() {
         if (kind != FOREST) color = Layer(color, height, slope, vec3(0.17, 0.32, 0.08), 0.36);
         if (kind == TOWN) color = Town(Town(color, height - 0.006, 190.0, 0.45), height, 140.0, 0.36);
         color = Layer(color, height, 0.014 * max(Crowns(230.0), Crowns(170.0)), vec3(0.05, 0.16, 0.05), 0.3);
-        color = Layer(color, height, 0.001, vec3(0.15, 0.3, 0.08), 0.36);
+        color = Layer(color, height, 0.001, vec3(0.19, 0.42, 0.06), 0.33);
     }
     oColor = vec4(sqrt(color) + (Hash(gl_FragCoord.yx).x - 0.5) / 255.0, 1);
 }

@@ -90,11 +90,11 @@ void main() {
 
     vec4 grid = GridAt(place + normal * uGridOffset * inWorld);
     vec3 facing = normal * normal;
-    facing.y *= normal.y < 0.0 ? 0.45 : 1.0;
+    facing.y *= normal.y < 0.0 ? 0.22 : 1.0;
     float open = 1.0 - 0.56 * dot(grid.rgb, facing) * inWorld;
 
     vec3 outdoors = mix(uLightFromBelow, uLightFromAbove, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * normal.x);
-    vec3 indoors = uIndoorLight * (0.95 + dot(normal, vec3(0.11, 0.1, -0.05)) + 0.07 * facing.z);
+    vec3 indoors = uIndoorLight * (1.02 + dot(normal, vec3(0.11, 0.07, -0.05)) + 0.07 * facing.z);
     vec3 ambient = mix(indoors, outdoors, grid.a) * open;
 
     float towardsSun = dot(normal, uTowardsSun);
