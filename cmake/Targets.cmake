@@ -1,6 +1,8 @@
-set(LIBRARY_HEADERS
+# Precompiled, which halves the build.
+set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <numbers> <optional>
-    <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    [["engine/assets/Asset.h"]] [["engine/scene/ComponentType.h"]] [["engine/scene/Scene.h"]])
 
 function(glob_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
@@ -21,7 +23,7 @@ function(add_layer name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
-    target_precompile_headers(${name} PRIVATE ${LIBRARY_HEADERS})
+    target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
 endfunction()
 
 function(add_program name)
@@ -36,6 +38,6 @@ function(add_program name)
     target_link_libraries(${name} PRIVATE ${ARG_LINK})
     if(ARG_FOLDER)
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/${ARG_FOLDER})
-        target_precompile_headers(${name} PRIVATE ${LIBRARY_HEADERS})
+        target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
     endif()
 endfunction()
