@@ -1,5 +1,7 @@
 #include "game/shell/SceneLoader.h"
 
+#include "benchkit/LanguageManager.h"
+#include "benchkit/PlatformFunctions.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/LightProbes.h"
 #include "game/mission/Mission.h"
@@ -64,8 +66,9 @@ Routine SceneLoader::Initialization() {
     Preallocate(PREALLOCATED_KB);
     GameConfig::Initialize();
     GameProgress::Initialize();
+    Benchkit::PlatformFunctions::CallControllerFunction();
 
-    LocaMgr::SetLanguage(Global<Device>().language);
+    LocaMgr::SetLanguage(Benchkit::LanguageManager::GetSystemLanguage());
     co_await While(&LocaMgr::IsLoading);
     if (!LocaMgr::HasTable()) {
         GiveUp("its English texts, Assets/Loca/loca_en.xml");
