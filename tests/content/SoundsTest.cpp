@@ -56,10 +56,11 @@ TEST_F(SoundsTest, EveryVoiceLineComesInBothLanguagesAtOneLevel) {
     for (const std::string& address : english) {
         const std::string key = address.substr(address.rfind('/') + 1, address.rfind('_') - address.rfind('/') - 1);
         for (const std::string& line : {address, "Assets/Voice/de/" + key + "_de.ogg"}) {
-            const Measures measures(*LoadAsset<AudioClip>(line));
-            if (measures.peak < 1e-3f) continue;  // a line without words
+            const Asset<AudioClip> clip = LoadAsset<AudioClip>(line);
+            const Measures measures(*clip);
             EXPECT_LT(measures.peak, 0.95f) << line;
-            EXPECT_NEAR(measures.loudness, -14, 3.5f) << line;
+            // A single syllable hardly fills the time over which loudness is taken.
+            if (clip->Length() > 1.5f) EXPECT_NEAR(measures.loudness, -15, 3.5f) << line;
         }
     }
 }

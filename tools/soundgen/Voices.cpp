@@ -75,6 +75,7 @@ public:
         Fields fields(root);
         fields.Read("spoken", spoken);
         fields.Read("silent", silent);
+        fields.Read("effects", effects);
         fields.Read("radio", radio);
         fields.Read("radioEffects", radioEffects);
         fields.Read("synthesizers", synthesizers);
@@ -124,7 +125,7 @@ private:
         const auto rule = std::ranges::find_if(casting, [&](const auto& pair) { return Matches(pair.first, key); });
         if (rule == casting.end()) throw std::runtime_error("Nobody is cast for " + key);
         Voice voice = voices[rule->second][language];
-        if (MatchesAny(radio, key)) voice.effects += " " + radioEffects;
+        voice.effects += fmt::format(" {} {}", effects, MatchesAny(radio, key) ? radioEffects : "");
 
         static const std::regex markup(R"(<[^>]*>|\{[^}]*\}|\\n|\s+)");
         std::string words = std::regex_replace(text, markup, " ");
@@ -136,6 +137,7 @@ private:
 
     Patterns spoken;
     Patterns silent;
+    std::string effects;
     Patterns radio;
     std::string radioEffects;
     std::map<std::string, std::string> synthesizers;             // by language

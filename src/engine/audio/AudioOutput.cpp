@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int VOICE_COUNT = 48;
-/// Longer clips are decoded on a worker, and join in where the clock has got to by then.
-constexpr float MAX_SECONDS_DECODED_AT_ONCE = 20;
+/// Decoding takes about 2 ms for each second. Longer clips are left to a worker, and join in when it is done.
+constexpr float MAX_SECONDS_DECODED_AT_ONCE = 1.5f;
 /// Keeps every direction a little in front, so that no sound is in one ear alone or flips sides close by.
 constexpr float PAN_SOFTENING = 0.6f;
 
@@ -105,7 +105,7 @@ void AudioOutput::Start(AudioSource& source, const Transform* ears) {
     if (!buffer) return;
     *voice = {voice->id, source, source.take, buffer};
     alSourcei(voice->id, AL_BUFFER, static_cast<ALint>(buffer));
-    // A delay ends somewhere within a frame; that must not cost the sound its attack.
+    // Being a frame or two late, after a delay or for decoding, must not cost the sound its attack.
     alSourcef(voice->id, AL_SEC_OFFSET, source.PlayTime() > Time::MAX_DELTA ? source.PlayTime() : 0);
     Adjust(*voice, ears);
     alSourcePlay(voice->id);

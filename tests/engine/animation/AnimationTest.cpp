@@ -183,7 +183,11 @@ protected:
       parameters: {Speed: Float, Tool: Int, Down: Bool, Call: Trigger}
       fade: 0.5
       clips:
-        stand: {tracks: {LeftArm: [0, 0, -10], RightArm: {mirror: LeftArm}, "Tail?": 5}}
+        stand:
+          tracks:
+            LeftArm: [0, 0, -10]
+            RightArm: {mirror: LeftArm}
+            Tail?: {0: 5, 1 Out: 0}
         walk:
           extends: stand
           loop: true
