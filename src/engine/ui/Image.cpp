@@ -85,7 +85,8 @@ void Image::PaintPicture(Painter& painter, const Rect& rect, const Ink& ink) con
     Vec2 shown(1);
     if (scaling == Scaling::Contain) size = picture->NominalSize() * std::min(ratio.x, ratio.y);
     if (scaling == Scaling::Cover) shown = ratio / std::max(ratio.x, ratio.y);
-    painter.DrawQuad({rect.Center() - size * 0.5f, rect.Center() + size * 0.5f}, ink, picture.get(),
+    const Texture& texture = sharp.For(picture, size / shown * painter.PixelsPerUnit());
+    painter.DrawQuad({rect.Center() - size * 0.5f, rect.Center() + size * 0.5f}, ink, &texture,
                      {0.5f - shown * 0.5f, 0.5f + shown * 0.5f});
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SharpPicture.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ private:
     void PaintSector(Painter& painter, const Rect& rect) const;
 
     Asset<Texture> picture;
+    mutable SharpPicture sharp;
     Scaling scaling = Scaling::Contain;
     Insets slice;  ///< the border that does not stretch, in the picture's pixels
     float pixelsPerUnit = 1;

@@ -42,6 +42,7 @@ public:
     void DrawShape(const Shape& shape, const Ink& ink);
     void DrawQuad(const Rect& rect, const Ink& ink, const Texture* texture, const Rect& uv = {{0, 0}, {1, 1}});
     void DrawGlyph(Font& font, char32_t character, Vec2 pen, float fontSize, Color color);
+    float PixelsPerUnit() const { return pixelsPerUnit; }
     /// The nearest height that lies between two rows of pixels.
     float SnapHeight(float y) const;
 
