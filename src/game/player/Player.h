@@ -103,7 +103,7 @@ public:
     void PlayItemSound(int index);
     void StopItemSound();
     bool IsLampOn() const { return headLight->IsActiveSelf(); }
-    const InteractionHandler& GetInteractionHandler() const { return *interactionHandler; }
+    InteractionHandler& GetInteractionHandler() const { return *interactionHandler; }
 
     // How he is.
     /// 0..1

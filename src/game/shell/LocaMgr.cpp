@@ -40,6 +40,10 @@ const std::string& LocaMgr::CurrentLocale() {
     return Impl().CurrentLocale();
 }
 
+const Culture& LocaMgr::CurrentCulture() {
+    return Impl().CultureInfo();
+}
+
 const std::string& LocaMgr::GetLocaText(std::string_view key) {
     static const std::string MISSING;
     const std::string* text = Impl().GetLocaString(key);

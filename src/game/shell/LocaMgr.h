@@ -24,6 +24,7 @@ public:
     static SystemLanguage CurrentLanguage();
     /// The table's own id.
     static const std::string& CurrentLocale();
+    static const Culture& CurrentCulture();
 
     /// Empty for a missing key.
     static const std::string& GetLocaText(std::string_view key);

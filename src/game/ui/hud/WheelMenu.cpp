@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
 #include "game/player/InteractionHandler.h"
 #include "game/world/items/Item.h"
@@ -17,6 +18,8 @@ void WheelMenu::MenuItem::Describe(Schema<MenuItem>& schema) {
     schema.Field("name", &MenuItem::name).Required();
     schema.Field("descObject", &MenuItem::descObject).Required();
     schema.Field("desc", &MenuItem::desc).Required();
+    schema.Field("caption", &MenuItem::caption);
+    schema.Field("button", &MenuItem::button);
     schema.Field("angle", &MenuItem::angle);
 }
 
@@ -68,6 +71,7 @@ void WheelMenu::Fill(const MenuItem& slot, Ref<Item> item) {
     slot.icon->Object().SetActive(item && item->Icon());
     slot.name->SetText(item ? item->GetLocalizedName().value_or("") : "");
     slot.desc->SetText(item ? item->GetLocalizedDesc().value_or("") : "");
+    if (slot.caption) slot.caption->SetText(slot.name->Text());
 }
 
 void WheelMenu::OnValidate() {
@@ -81,6 +85,14 @@ void WheelMenu::OnValidate() {
 void WheelMenu::OnEnable() {
     InteractionHandler::OriginWheelMousePosition() = Global<Input>().mouse.Position();
     for (const MenuItem& slot : menuItems) slot.ShowTexts(false);
+}
+
+void WheelMenu::OnUpdate() {
+    for (int i = 0; IsSlot(i); ++i) {
+        if (!menuItems[i].button || !menuItems[i].button->IsPressed()) continue;
+        ChangeCurrentSelection(i);
+        menuItems[i].ShowTexts(true);
+    }
 }
 
 }  // namespace com::brantov::vorlune

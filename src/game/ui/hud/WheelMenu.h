@@ -7,6 +7,7 @@
 namespace engine {
 class Image;
 class Label;
+class Selectable;
 }  // namespace engine
 
 namespace com::brantov::vorlune {
@@ -27,7 +28,9 @@ public:
         Ref<Label> name;
         Ref<SceneObject> descObject;
         Ref<Label> desc;
-        float angle = 0;  ///< clockwise from straight up
+        Ref<Label> caption;      ///< optional; names the item whether it is selected or not
+        Ref<Selectable> button;  ///< optional; a finger that rests on it shows the description
+        float angle = 0;         ///< clockwise from straight up
     };
 
     static constexpr int NO_SELECTION = -1;
@@ -50,6 +53,7 @@ private:
 
     void OnValidate() override;
     void OnEnable() override;
+    void OnUpdate() override;
 
     bool IsSlot(int index) const { return index >= 0 && index < std::ssize(menuItems); }
     static void Fill(const MenuItem& slot, Ref<Item> item);
