@@ -55,7 +55,7 @@ vec4 GridAt(vec3 position) {
     vec3 margin = min(at, 1.0 - at) * uGridSize;
     float inside = clamp(min(min(margin.x, margin.z) - 0.3, margin.y * 4.0), 0.0, 1.0);
     vec4 cell = mix(vec4(0, 0, 0, 1), textureLod(uLightGrid, at.xzy, 0.0), inside);
-    return vec4(cell.rgb, smoothstep(0.0, 0.34, cell.a));
+    return vec4(cell.rgb, smoothstep(0.07 * uNight, 0.32, cell.a));
 }
 
 vec3 AmbientLight(vec3 position) {

@@ -19,7 +19,7 @@ void main() {
     vec2 steepness = abs(slope);
     // The nearer an edge is to level or upright, the longer its steps, and the further it is blurred.
     vec2 along = vec2(-slope.y, slope.x) / (max(steepness.x, steepness.y) + 1e-4);
-    float stepLength = clamp(0.3 / (min(abs(along.x), abs(along.y)) + 1e-3), 0.45, 1.2);
+    float stepLength = clamp(0.3 / (min(abs(along.x), abs(along.y)) + 1e-3), 0.45, 1.0);
     along *= stepLength * smoothstep(0.015, 0.06, length(slope));
     vec3 color = 0.5 * (At(along) + At(-along));
 

@@ -94,7 +94,7 @@ void main() {
     float open = 1.0 - 0.56 * dot(grid.rgb, facing) * inWorld;
 
     vec3 outdoors = mix(uLightFromBelow, uLightFromAbove, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * normal.x);
-    vec3 indoors = uIndoorLight * (1.02 + dot(normal, vec3(0.11, 0.07, -0.05)) + 0.07 * facing.z);
+    vec3 indoors = uIndoorLight * (1.02 + dot(normal, vec3(0.11, 0.02, -0.05)) + 0.07 * facing.z);
     vec3 ambient = mix(indoors, outdoors, grid.a) * open;
 
     float towardsSun = dot(normal, uTowardsSun);
@@ -110,6 +110,7 @@ void main() {
     vec3 surroundings = mix(uIndoorLight * (0.55 + 0.4 * mirrored.y), sky, grid.a) * open;
     float glint = max(dot(mirrored, uTowardsSun), 0.0);
     glint = glint / (40.0 - 39.0 * glint);
+    light = mix(light, albedo * surroundings * 1.5, int(vFinish.x) == METAL ? 0.5 : 0.0);
     light = mix(light, surroundings, mirroring) + sun * (glint * glint * vFinish.y * 1.5);
 
     vec3 color = Fogged(ToneMapped(mix(light, albedo * 1.7, vFinish.z)), range);

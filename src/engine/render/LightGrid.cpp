@@ -131,6 +131,10 @@ public:
                 for (std::size_t i = 0; i < layerSize; ++i) sum[i] += Scaled(arrived[i], 28);
             }
         }
+        // Some comes back up from below, so that the undersides of eaves and trees don't pass for rooms.
+        for (std::size_t i = layerSize; i < count; ++i) {
+            sky[i] = std::max(sky[i], Scaled(Scaled(sky[i - layerSize], 235), 255 - cover.any[i]));
+        }
         for (const int axis : {0, 2, 1, 0, 2}) sky = BlurredInAir(sky, axes[axis]);
         return sky;
     }
@@ -146,7 +150,8 @@ private:
         for (std::size_t block = 0; block < count; block += axis.stride * axis.length) {
             Byte* row = field.data() + block + (direction > 0 ? 0 : (axis.length - 1) * axis.stride);
             for (std::size_t along = 1; along < axis.length; ++along, row += step) {
-                for (std::size_t i = 0; i < axis.stride; ++i) (row + step)[i] = std::max((row + step)[i], Scaled(row[i], decay));
+                for (std::size_t i = 0; i < axis.stride; ++i)
+                    (row + step)[i] = std::max((row + step)[i], Scaled(row[i], decay));
             }
         }
     }

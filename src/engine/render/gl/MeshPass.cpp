@@ -103,9 +103,10 @@ const Program& MeshPass::StandardProgram(bool isTextured, bool isBlended) {
     if (program) return *program;
 
     constexpr int SURFACES = static_cast<int>(Surface::Count);
-    program = std::make_unique<Program>(
-        "standard", fmt::format("#define SURFACES {}\n#define MAX_LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}",
-                                SURFACES, MAX_LIGHTS, isTextured, isBlended));
+    const std::string defines = fmt::format(
+        "#define SURFACES {}\n#define METAL {}\n#define MAX_LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}",
+        SURFACES, static_cast<int>(Surface::Metal), MAX_LIGHTS, isTextured, isBlended);
+    program = std::make_unique<Program>("standard", defines);
     std::array<Vec4, SURFACES> finishes;
     for (int i = 0; i < SURFACES; ++i) {
         const Finish finish = FinishOf(static_cast<Surface>(i));

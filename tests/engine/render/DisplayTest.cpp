@@ -1,0 +1,107 @@
+#include "engine/render/Display.h"
+
+#include "engine/render/DrawLists.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr int SIZE = 64;
+constexpr Vec3 RED{1, 0, 0};
+constexpr Vec3 GREEN{0, 1, 0};
+constexpr Vec3 BLUE{0, 0, 1};
+
+class DisplayTest : public EngineTest {
+protected:
+    /// Draws a picture, and returns the colour at that point of the viewport.
+    Vec3 Seen(Vec2 point = Vec2(0.5f)) {
+        display.Draw();
+        return display.Capture().Texel(static_cast<int>(point.x * SIZE), static_cast<int>(point.y * SIZE)).ToVec4();
+    }
+
+    testing::AssertionResult Shows(Vec3 color, Vec2 point = Vec2(0.5f)) { return IsNear(Seen(point), color, 0.1f); }
+
+    Display display{{.size = {SIZE, SIZE}, .isOffscreen = true}};
+};
+
+TEST_F(DisplayTest, SolidThingsHideEachOtherAndWhatIsHeldHidesAll) {
+    EXPECT_TRUE(Shows(Vec3(0)));
+    Load(R"(
+- Camera: {}
+- {name: Wall, static: true, at: [0, 0, 2], Model: {surface: Emissive, color: "#f00000", parts: {box: [9, 9, 1]}}}
+- {name: Behind, at: [0, 0, 4], scale: [-1, 1, 1], Model: {surface: Emissive, parts: {quad: [9, 9]}}}
+- name: Hand
+  layer: FirstPerson
+  at: [1, 1, 3]
+  Model: {surface: Emissive, color: "#00ff00", parts: {box: [1, 1, 1]}}
+)");
+    PropertyBlock block;
+    block.SetColor("_Tint", {0, 0, 1});
+    Get<Renderer>("Behind").SetPropertyBlock(block);
+    EXPECT_TRUE(Shows(RED));
+    EXPECT_TRUE(Shows(GREEN, {0.8f, 0.8f}));
+    Object("Wall").SetActive(false);
+    EXPECT_TRUE(Shows(BLUE));
+
+    Fog& fog = Global<Fog>();
+    fog.enabled = true;
+    fog.density = 5;
+    fog.color = {0, 1, 0};
+    EXPECT_TRUE(Shows(GREEN));
+}
+
+TEST_F(DisplayTest, StaticAndMovingThingsCastShadowsWhileTheyAreOn) {
+    Load(R"(
+- Environment: {sky: {time: 13, sunYaw: 90}}
+- {at: [0, 2, 0], rotate: [90, 0, 0], Camera: {}}
+- {static: true, Model: {color: "#999999", parts: {box: [20, 0.1, 20]}}}
+- {name: Static, static: true, at: [5.8, 8, 0], Model: {parts: {box: [1, 1, 1]}}}
+- {name: Moving, active: false, at: [5.8, 8, 0], Model: {parts: {box: [1, 1, 1]}}}
+- {name: Lamp, active: false, at: [0, 1, 0], Light: {}}
+)");
+    const float shaded = Seen().r;
+    Object("Static").SetActive(false);
+    EXPECT_GT(Seen().r, shaded + 0.15f);
+    Object("Moving").SetActive(true);
+    EXPECT_NEAR(Seen().r, shaded, 0.01f);
+    Object("Lamp").SetActive(true);
+    EXPECT_GT(Seen().r, shaded + 0.15f);
+}
+
+TEST_F(DisplayTest, EffectsReadTheirBlockAndSortWithBillboardsUnderTheOverlay) {
+    AddFile("veil.glsl",
+            "uniform vec3 _Color; uniform sampler2D _Mask;"
+            "vec4 Shade() { return vec4(_Color, texture(_Mask, vUv).r); }");
+    AddFile("broken.glsl", "vec4 Shade() { return nonsense; }");
+    Load(R"(
+- Camera: {}
+- {name: Veil, at: [0, 0, 2], Model: {parts: {quad: [9, 9]}, material: {shader: veil.glsl, properties: {_Color: [1, 0, 0]}}}}
+- {at: [0, 0, 1], Model: {parts: {quad: [9, 9]}, material: {shader: broken.glsl}}}
+)");
+    const auto mask = std::make_shared<Texture>(1, 1, TextureFormat::Single);
+    PropertyBlock block;
+    block.SetTexture("_Mask", mask);
+    Get<Renderer>("Veil").SetPropertyBlock(block);
+    const Tracked owner;
+    Billboard chip{.position = {0, 0, 3}, .color = {0, 1, 0}, .shape = BillboardShape::Chip};
+    Global<DrawLists>().onBillboards.Subscribe(&owner, [&](BillboardList& list) { list.Add(chip); });
+
+    EXPECT_TRUE(Shows(GREEN));
+    mask->EditTexels()[0] = 255;
+    EXPECT_TRUE(Shows(RED));
+    chip.position.z = 1.5f;
+    EXPECT_TRUE(Shows(GREEN));
+
+    Global<DrawLists>().onOverlay.Subscribe(&owner, [](OverlayList& list) {
+        list.SetClip(Rect{{0, 0}, {SIZE, SIZE / 4}});
+        list.AddQuad({Vec2(0), Vec2(SIZE)}, {0, 0, 1});
+    });
+    EXPECT_TRUE(Shows(BLUE, {0.5f, 0.1f}));
+    EXPECT_TRUE(Shows(RED, {0.5f, 0.95f}));
+    EXPECT_EQ(TakeLog("broken.glsl"), 1);
+}
+
+}  // namespace
+}  // namespace engine
