@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/scene/DataNode.h"
 #include "game/characters/NPC.h"
@@ -78,6 +79,7 @@ void SixWalkingCharacters(benchmark::State& state) {
     }
     engine.Step(1.0f / 60);
 
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         for (NPC& npc : NPC::Table()) {
             if (!npc.IsFollowingPath()) npc.Goto(npc.PositionWS().z > 0 ? south : north);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/Navigation.h"
@@ -43,6 +44,7 @@ private:
 void RayOf30Metres(benchmark::State& state) {
     Site site;
     Physics::Hits hits;
+    const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(Physics::RaycastAll(site.View(), 30, hits));
 }
 BENCHMARK(RayOf30Metres);
@@ -50,6 +52,7 @@ BENCHMARK(RayOf30Metres);
 void SphereCastOf1Metre(benchmark::State& state) {
     Site site;
     Physics::Hits hits;
+    const AllocationCounter allocations(state);
     for (auto _ : state) benchmark::DoNotOptimize(Physics::SphereCastAll(site.View(), 0.15f, 1, hits));
 }
 BENCHMARK(SphereCastOf1Metre);
@@ -59,6 +62,7 @@ void ControllerMove(benchmark::State& state) {
     auto& walker = SceneObject::Create("Walker").AddComponent<CharacterController>();
     Vec3 direction = FORWARD;
     int frame = 0;
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         if (frame++ % 120 == 0) direction = Normalized(site.Spot() - Flattened(walker.GetTransform().Position()));
         benchmark::DoNotOptimize(walker.Move((direction - UP) * 0.08f));
