@@ -52,12 +52,13 @@ void KeyHints::Dress(const VirtualGamepad& pad) {
     pad.SwipingRight()->Hide();
 
     for (const Action action : KEYED_BUTTONS) {
-        if (const auto button = pad.ButtonFor(action)) hints.push_back({AddCap(button->GetTransform(), action), button});
+        if (const auto button = pad.ButtonFor(action))
+            hints.push_back({AddCap(button->GetTransform(), action), button});
     }
     hints.push_back({AddKeyCap(pad.JoystickLeft()->Base().GetTransform(), "W A S D"), pad.JoystickLeft()});
     if (const auto sprint = pad.ButtonFor(Action::RunMode)) {
         SceneObject& cap = AddCap(sprint->GetTransform(), Action::RunMode);
-        UiRect::Of(cap).SetOffset({0, -24});  // the figure is too small to be overlapped
+        UiRect::Of(cap).SetOffset({0, -14});  // the figure is too small to be overlapped
         hints.push_back({cap, sprint});
     }
 }

@@ -17,7 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Without a dialog box it never gets as far as being active.
+/// Like any mission, it begins once there is a dialog box.
 class WaitingMission final : public Mission {
     void InitGoals() override {}
     void CollectDialogs() override {}
@@ -113,6 +113,16 @@ TEST_F(SceneLoaderTest, LoadsAMissionsScenesInOrderAndStaysBlackUntilItBegins) {
     EXPECT_EQ(CountLog("activating 3 scene(s)"), 1);
     EXPECT_FALSE(SceneLoader::IsLoading());
     EXPECT_EQ(Darkness(), 1);
+
+    Load(R"(
+- name: HUD
+- name: Dialog
+  Label: {}
+  AudioSource: {}
+  Dialog: {text: ., hintRadio: Radio, radioOn: Radio, radioOff: Radio}
+  children: [{name: Radio, AudioSource: {}}])");
+    Run(1.2f);
+    EXPECT_EQ(Darkness(), 0);
 }
 
 TEST_F(SceneLoaderTest, AChangeThatFailsEndsInTheMainMenu) {
