@@ -65,6 +65,26 @@ TEST_F(SpecialItemsTest, AFanVentilatesItsRoomUntilItIsTakenAway) {
     EXPECT_FALSE(doorstep.IsRunning() || rotor.IsPlaying());
 }
 
+TEST_F(SpecialItemsTest, TheHandsAreFreeAgainAfterSettingAnItemUpByTouch) {
+    BeginLevel(R"(
+- {name: Blower, at: [-0.6, 1.4, 1], layer: Interaction, BoxCollider: {size: 0.3}, AttachableItem: {animatorItem: 1}}
+- name: Doorstep
+  at: [0.6, 1.4, 1]
+  layer: Interaction
+  BoxCollider: {size: 0.3}
+  VentingArea: {attachTarget: Stand, interactionSetup: {itemName: Blower}}
+  children: [{name: Stand, at: [0, -0.6, 0]}]
+)");
+    for (int round = 0; round < 2; ++round) {
+        Take("Blower");
+        LookAt("Doorstep");
+        Hold(Action::Interact, 2);
+        AwaitHands();
+        EXPECT_FALSE(GetInventory().ActiveItem() || Get<Item>("Blower").InUse());
+        EXPECT_TRUE(IsNear(Get<Item>("Blower").PositionWS(), {0.6f, 0.8f, 1}));
+    }
+}
+
 TEST_F(SpecialItemsTest, ACombinationLeavesItsResultWhereTheTargetLay) {
     BeginLevel(R"(
 - {name: Jar, BoxCollider: {}, CombineItem: {targetItem: Spider, itemToActivate: FullJar}}
