@@ -87,12 +87,12 @@ TEST_F(PlayerHands, ATimedInteractionRunsWhileTheButtonIsHeld) {
 }
 
 TEST_F(PlayerHands, AnInteractionAlignsHimAndUsesUpItsItem) {
-    Begin(ItemAt("Key", 0, "locaKey: Action.Close") + "- {name: Spot, at: [0.1, 0, 0.4], rotate: [10, -5, 0]}\n" +
-          Valve("alignTo: Spot, interactionSetup: {itemName: Key, removeItem: true}"));
+    Begin(ItemAt("Spanner", 0, "locaKey: Action.Close") + "- {name: Spot, at: [0.1, 0, 0.4], rotate: [10, -5, 0]}\n" +
+          Valve("alignTo: Spot, interactionSetup: {itemName: Spanner, removeItem: true}"));
     EXPECT_EQ(TextOf("RefusalText"), "You need: Close");
     EXPECT_FALSE(IsShown("InteractHint"));
 
-    Take("Key");
+    Take("Spanner");
     LookAt("Valve");
     EXPECT_EQ(TextOf("RefusalText"), "");
     Hold(Action::Interact, 2);

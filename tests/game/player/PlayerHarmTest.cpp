@@ -119,16 +119,17 @@ TEST_F(PlayerHarm, HeatIsFeltOnEveryStoreyAndCrouchingHelps) {
         Begin(fmt::format(R"(
             - name: Floor
               at: [0, {}, 0]
-              FloorManager: {{roomParameter: {{heatDecrease: 0}}}}
+              FloorManager: {{roomParameter: {{heatIncrease: 0}}}}
               children:
                 - {{name: Slab, BoxCollider: {{size: [6, 1, 6], center: [0, -0.5, 0]}}}}
                 - {{name: Start, tag: PlayerStart}}
                 - name: Room
                   layer: Trigger
                   BoxCollider: {{isTrigger: true, size: [6, 2.6, 6], center: [0, 1.3, 0]}}
-                  SmokeRoom: {{heatStartValue: 0.8}}
+                  SmokeRoom: {{smokeStartValue: 1, heatStartValue: 0.8}}
         )",
                           floor));
+        Tap(Action::ToggleSCBA);
         ASSERT_TRUE(RunUntil([] { return Count(Failure::Heat) == 1; }, 5));
         EXPECT_NEAR(GetPlayer().Stamina(), 0.96f, 1e-3f);
         EXPECT_TRUE(IsShown("Heat"));

@@ -200,11 +200,11 @@ TEST_F(PlayerOnLadder, IsBarredWithAHeavyLoadWhichAlsoForbidsRunning) {
     Take("Fan");
     LookAt({0, 1.6f, 5});
     Fingers().Move(AHEAD, true);
-    Run(2);
+    EXPECT_TRUE(RunUntil(Dialog::IsActive, 2));
+    Run(1);
     EXPECT_FALSE(GetPlayer().RunMode());
     EXPECT_FALSE(IsClimbing());
     EXPECT_LT(GetPlayer().Position().z, 2);
-    EXPECT_TRUE(Dialog::IsActive());
 }
 
 }  // namespace

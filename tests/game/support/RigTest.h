@@ -24,6 +24,8 @@ public:
 
 /// The game's real rig on a level floor, worked by fingers on the real pad. The player starts at the origin, facing +z,
 /// unless the level has a PlayerStart. There is an ItemDeposit, and the texts are English.
+///
+/// A search by name finds the rig's objects first, so don't call anything Key, Card, Body, Head or Heat.
 class RigTest : public EngineTest {
 protected:
     using Action = ControlSet::Action;

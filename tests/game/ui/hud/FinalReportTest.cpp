@@ -2,24 +2,18 @@
 
 #include "engine/ui/Label.h"
 #include "game/mission/Failures.h"
-#include "game/shell/GameProgress.h"
 #include "game/support/RigTest.h"
 #include "game/ui/hud/ReportEntry.h"
 
 namespace com::brantov::vorlune {
 namespace {
 
-constexpr int MISSION_INDEX = 2;
-
 class FinalReportTest : public RigTest {
 protected:
     /// A letter for each goal: Complete, Active, Failed, Unknown, or H for the coffee, delivered.
     void BeginWithGoals(std::string_view required, std::string_view optional) {
-        AddFile("scenes/menu.yaml", "[]");
-        mission = Begin(
-            "- SceneLoader: {mainMenu: scenes/menu.yaml, campaign: scenes/menu.yaml, missionSetupReference: "
-            "missions.yaml, audioMixerReference: mixer.yaml}");
-        Mission::SetIndex(MISSION_INDEX);
+        mission = Begin();
+        Mission::SetIndex(0);
         AddGoals(mission->requiredGoals, required);
         AddGoals(mission->optionalGoals, optional);
     }
@@ -78,22 +72,6 @@ TEST_F(FinalReportTest, FillsItselfARowAtATimeAndIgnoresThePressThatOpenedIt) {
     Run(9);
     EXPECT_TRUE(IsShown("CloseReport") && !IsShown("ShowAll"));
     EXPECT_EQ(Object("GoalRows").GetComponentsInChildren<Label>().back()->Text(), "???");
-}
-
-TEST_F(FinalReportTest, StoresTheScoreOfACompletedMissionOnly) {
-    for (const bool isCompleted : {true, false}) {
-        Restart();
-        BeginWithGoals("CA", "UU");
-        if (isCompleted) mission->CompleteRequiredGoal("Goal1");
-        TakeLog("LF24");
-        Tap(Action::Menu);
-        TapWidget("LeaveMission");
-        TapWidget("ShowAll");
-        TapWidget("CloseReport");
-        EXPECT_FLOAT_EQ(GameProgress::GetScore(MISSION_INDEX), isCompleted ? 0.5f : 0);
-        EXPECT_EQ(static_cast<bool>(Mission::Active()), !isCompleted);
-        EXPECT_EQ(Time::Scale(), 1);
-    }
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_F(Hud, HintsMarkTheEightNearestThingsInSight) {
         - name: Row
           active: false
           layer: Interaction
-          children: {at: [0.5, 1, 9], BoxCollider: {size: 0.05}, Item: {}, repeat: {count: 8, step: [0.1, 0, -0.8]}}
+          children:
+            - {at: [0.5, 1, 9], BoxCollider: {size: 0.05}, Item: {}, repeat: {count: 8, step: [0.1, 0, -0.8]}}
     )");
     const auto shown = [this] { return Object("Hints").GetComponentsInChildren<Image>(); };
     ASSERT_EQ(shown().size(), 1u);
