@@ -12,13 +12,14 @@ constexpr std::string_view GROUND = R"(
 - {at: [0, 4, 0], NavMeshBounds: {size: [24, 12, 24]}}
 )";
 
-/// A wall across the site at z = 0 with a door of 0.9 m at x = 3. Behind it, stairs at x = -4 lead to a floor at 2.7 m.
+/// A wall across the site at z = 0 with 0.8 m of doorway at x = 3. Behind it, stairs at x = -4 lead to a floor at 2.7
+/// m.
 constexpr std::string_view HOUSE = R"(
 - name: House
   static: true
   children:
-    - {at: [-17.45, 1.3, 0], BoxCollider: {size: [40, 2.6, 0.2]}}
-    - {at: [23.45, 1.3, 0], BoxCollider: {size: [40, 2.6, 0.2]}}
+    - {at: [-17.4, 1.3, 0], BoxCollider: {size: [40, 2.6, 0.2]}}
+    - {at: [23.4, 1.3, 0], BoxCollider: {size: [40, 2.6, 0.2]}}
     - {at: [3, 2.3, 0], BoxCollider: {size: [1, 0.6, 0.2]}}
     - {name: Leaf, static: false, at: [3, 1, 0], BoxCollider: {size: [0.9, 2, 0.05]}}
     - {at: [-4, 0.09, 2.125], repeat: {count: 15, step: [0, 0.18, 0.25]}, BoxCollider: {size: [0.9, 0.18, 0.25]}}
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(Paths, LeadThroughDoorsAndUpStairsAtAnyAngleAndAControllerCanFollow) {
-    for (const float yaw : {0.0f, 17.0f, 45.0f, 90.0f, 200.0f}) {
+    for (float yaw = 0; yaw < 360; yaw += 22.5f) {
         SCOPED_TRACE(yaw);
         Restart();
         Build();
