@@ -49,7 +49,8 @@ Pipeline::SceneTargets::SceneTargets(glm::ivec2 size)
 }
 
 Pipeline::Pipeline()
-    : lineBuffer(sizeof(LineEnd), {{3, GL_FLOAT, offsetof(LineEnd, position)}, {4, GL_FLOAT, offsetof(LineEnd, color)}}),
+    : lineBuffer(sizeof(LineEnd),
+                 {{3, GL_FLOAT, offsetof(LineEnd, position)}, {4, GL_FLOAT, offsetof(LineEnd, color)}}),
       firstPersonLayer(Layer::Named("FirstPerson")) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -157,7 +158,7 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
 
     DrawItem item{&cache.Get(*renderer.GetMesh()), &renderer, bounds, glm::distance(frame.eye, bounds.center)};
     const bool isHeld = layer == firstPersonLayer;
-    if (renderer.GetShadowMode() != ShadowMode::Off && !isHeld && !IsAllSeeThrough(item) &&
+    if (renderer.GetShadowMode() != ShadowMode::Off && !isHeld && !renderer.GetMaterial() && !IsAllSeeThrough(item) &&
         nearest < 2 * SunShadows::MOVING_REACH) {
         casters.push_back(item);
     }
@@ -172,8 +173,8 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
 void Pipeline::DrawSky(const Camera& camera) {
     if (!skyProgram.Use()) return;
     const Mat4 projection = camera.ProjectionMatrix();
-    skyProgram.Set("uToDirection", Compose(Vec3(0), camera.GetTransform().Rotation(),
-                                           {1 / projection[0][0], 1 / projection[1][1], 1}));
+    skyProgram.Set("uToDirection",
+                   Compose(Vec3(0), camera.GetTransform().Rotation(), {1 / projection[0][0], 1 / projection[1][1], 1}));
     glDisable(GL_CULL_FACE);
     DrawFullScreen();
 }
