@@ -31,6 +31,9 @@ void DrawStreet(benchmark::State& state, const char* extra) {
 void BakeStreet(benchmark::State& state) {
     const Engine engine;
     Display display({.size = {64, 64}, .isOffscreen = true});
+    // With a camera that stays, the picture between two rounds lets go of what was baked.
+    Global<Scenes>().Load(DataNode::Parse("- Camera: {}", "camera"), "camera");
+    display.Draw();
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         Scene& scene = Global<Scenes>().Load(STREET);
