@@ -14,7 +14,7 @@ class OverlayFX final : public Component {
 public:
     static void Describe(Schema<OverlayFX>& schema);
 
-    /// The edges darken up to 0.5, and from there close in until all is black at 1.
+    /// The edges darken up to 0.5, and from there close in on the middle.
     void SetFaintStrength(float value);
     void SetFireOpacity(float value);
     void SetShockActive(bool isActive) { shockObject->SetActive(isActive); }
