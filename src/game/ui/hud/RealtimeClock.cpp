@@ -21,7 +21,7 @@ void RealtimeClock::OnStart() {
     currentTime->SetText(culture.FormatDate(now, "HH:mm"));
     currentDate->SetText(culture.FormatDate(now, "dd"));
     currentMonth->SetText(culture.FormatDate(now, "MMMM"));
-    currentDay->SetText(culture.FormatDate(now, "dddd"));
+    currentDay->SetText(culture.FormatDate(now, "EEEE"));
 }
 
 }  // namespace com::brantov::vorlune

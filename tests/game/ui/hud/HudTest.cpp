@@ -73,6 +73,7 @@ TEST_F(Hud, ObjectivesListTheGoalsAndDescribeTheOneThatIsTapped) {
     Tap(Action::Objectives);
     EXPECT_TRUE(Player::IsPaused());
     EXPECT_THAT(TextsIn("GoalList"), ElementsAre("Orders", "Search the flat", "???"));
+    EXPECT_THAT(TextOf("Weekday"), testing::EndsWith("day"));
     TapWidget("Search");
     EXPECT_EQ(TextOf("GoalDescription"), "Look in every room.");
     TapWidget("Secret");
