@@ -91,12 +91,10 @@ void DesktopFingers::WorkMenus() {
     if (button.IsPressed()) fingers->DragTo(mouse.Position());
     if (button.WasReleasedThisFrame() && !button.IsPressed()) fingers->Lift();
 
-    // The keys that open the objectives and the item wheel also close them.
-    constexpr Action CLOSERS[] = {Action::Back, Action::Objectives, Action::Inventory};
-    const auto closes = [this](Action action) {
-        return KeyboardControl(action).WasPressedThisFrame() && (action == Action::Back || action == lastPressed);
-    };
-    if (std::ranges::none_of(CLOSERS, closes)) return;
+    // The key that opened the objectives also closes them.
+    const bool togglesBack =
+        lastPressed == Action::Objectives && KeyboardControl(Action::Objectives).WasPressedThisFrame();
+    if (!togglesBack && !KeyboardControl(Action::Back).WasPressedThisFrame()) return;
     for (const Ref<Button>& widget : FindAllOfType<Button>()) {
         if (widget->Object().Tag() == CANCEL_TAG && fingers->Tap(widget->Object())) return;
     }

@@ -57,6 +57,14 @@ std::optional<GamepadButton> GamepadButtonOf(int button) {
     }
 }
 
+bool IsTrackPad(SDL_TouchID device) {
+    // SDL must only be asked about a device that it still lists.
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 Vec2 ScreenSize() {
     return Global<Device>().screenSize;
 }
@@ -145,7 +153,7 @@ void DesktopInput::HandleMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void DesktopInput::HandleFinger(const SDL_TouchFingerEvent& event) {
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;  // a track pad is the mouse
+    if (IsTrackPad(event.touchId)) return;  // it is the mouse
 
     const std::pair identity(event.touchId, event.fingerId);
     auto known = std::ranges::find(touching, identity, &Touch::identity);
@@ -156,8 +164,8 @@ void DesktopInput::HandleFinger(const SDL_TouchFingerEvent& event) {
 
     const Vec2 pixel = ToPixels({event.x, event.y});
     if (event.type != SDL_FINGERUP) {
-        return Queue(TouchEvent{known->finger,
-                                event.type == SDL_FINGERDOWN ? TouchEvent::Phase::Began : TouchEvent::Phase::Moved, pixel});
+        return Queue(TouchEvent{
+            known->finger, event.type == SDL_FINGERDOWN ? TouchEvent::Phase::Began : TouchEvent::Phase::Moved, pixel});
     }
     // The pad would miss a tap that begins and ends within one slow frame.
     const TouchEvent lift{known->finger, TouchEvent::Phase::Ended, pixel};

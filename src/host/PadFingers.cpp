@@ -15,8 +15,11 @@ using virtualTouchGamepad::VirtualSwiping;
 
 namespace {
 
-/// Real fingers count from 0, and these down from here.
-constexpr int FIRST_FINGER = -100;
+/// Real fingers count up from 0, and these down. A playthrough in a window has two pairs of hands.
+struct FingerNumbers {
+    int next = -100;
+};
+
 /// The player's turn speed: degrees a second for a look value of 1.
 constexpr float TURN_SPEED = 30;
 /// Less than this is not worth a finger.
@@ -98,7 +101,7 @@ void PadFingers::Finger::Send(TouchEvent::Phase phase, Vec2 pixel) {
 }
 
 PadFingers::PadFingers() {
-    int id = FIRST_FINGER;
+    int& id = Global<FingerNumbers>().next;
     for (Finger& finger : buttons) finger.id = id--;
     for (Finger* finger : std::initializer_list<Finger*>{&pointer, &left, &right}) finger->id = id--;
     Global<Input>().onDevicesRead.Subscribe(this, &PadFingers::Update);

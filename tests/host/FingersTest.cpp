@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "game/input/KeyboardTable.h"
+#include "game/support/RigTest.h"
 #include "game/support/TouchPadTest.h"
 #include "host/DesktopFingers.h"
 
@@ -99,7 +100,8 @@ TEST_F(DesktopFingersTest, EachKeyPressesItsButtonInTheSameFrame) {
         const KeyOrMouseButton binding = KeyboardBinding(action);
         for (const bool isDown : {true, false}) {
             const Key* key = std::get_if<Key>(&binding);
-            Frame({key ? InputEvent(KeyEvent{*key, isDown}) : MouseButtonEvent{std::get<MouseButton>(binding), isDown}});
+            Frame(
+                {key ? InputEvent(KeyEvent{*key, isDown}) : MouseButtonEvent{std::get<MouseButton>(binding), isDown}});
             for (const Action other : KEYED_BUTTONS) {
                 EXPECT_EQ(GameInput::GetControlSet().Button(other).IsPressed(), isDown && other == action);
             }
@@ -156,6 +158,32 @@ TEST_F(DesktopFingersTest, KeysShowUntilTheScreenIsTouched) {
     EXPECT_TRUE(Object("CrouchButton").GetTransform().Find("KeyCap"));
     Frame({TouchEvent{0, TouchEvent::Phase::Began, {640, 360}}});
     EXPECT_FALSE(FindObject("KeyCap"));
+}
+
+using DesktopRigTest = RigTest;
+
+TEST_F(DesktopRigTest, KeysOpenAndCloseTheRealMenusBesideAnotherPairOfHands) {
+    Begin().requiredGoals.Add("AllFireOut", GoalState::Active);  // without a goal there are no objectives
+    const DesktopFingers desktop;
+    const auto strike = [this](Key key) {
+        Global<Input>().Queue(KeyEvent{key, true});
+        Step(4);
+        Global<Input>().Queue(KeyEvent{key, false});
+        Step(4);
+    };
+    for (const auto& [key, menu] : {std::pair(Key::Escape, "PauseMenu"), std::pair(Key::Tab, "ObjectivesPanel")}) {
+        for (const bool isOpen : {true, false}) {
+            strike(key);
+            EXPECT_EQ(IsShown(menu), isOpen) << menu;
+            EXPECT_EQ(desktop.WantsMouseCaptured(), !isOpen) << menu;
+        }
+    }
+
+    Global<Input>().Queue(MouseMoveEvent{{}, {250, 0}});
+    Step(2);
+    EXPECT_NEAR(GetPlayer().GetTransform().Euler().y, 250 * DesktopFingers::DEGREES_PER_PIXEL, 0.1f);
+    Walk({0, 1}, 1);
+    EXPECT_GT(GetPlayer().GetTransform().Position().z, 1);
 }
 
 }  // namespace

@@ -125,6 +125,27 @@ TEST_F(SceneLoaderTest, LoadsAMissionsScenesInOrderAndStaysBlackUntilItBegins) {
     EXPECT_EQ(Darkness(), 0);
 }
 
+TEST_F(SceneLoaderTest, WithoutAnOverlayItStillReloadsAndPassesThroughTheTransition) {
+    Load(R"(
+- {name: Boot, Initializer: {}}
+- name: Loader
+  SceneLoader: {mainMenu: scenes/main_menu.yaml, campaign: scenes/campaign.yaml, transition: scenes/rig.yaml,
+                audioMixerReference: mixer.yaml, missionSetupReference: missions.yaml})");
+    Run(0.5f);
+    Global<Preferences>().SetInt("nextMission", 4);
+    Get<SceneLoader>("Loader").LoadNextScene();
+    Run(0.5f);
+    EXPECT_EQ(GameProgress::GetNextMission(), 4);
+
+    std::vector<std::string> unloaded;
+    Global<Scenes>().onUnloading.Subscribe(&Object("Boot"), [&](Scene& scene) { unloaded.push_back(scene.Name()); });
+    SceneLoader::LoadTrainingArea();
+    Run(0.5f);
+    Global<Scenes>().onUnloading.Unsubscribe(&Object("Boot"));
+    EXPECT_THAT(unloaded, ElementsAre("main_menu", "rig"));
+    EXPECT_EQ(Global<Scenes>().Active().Name(), "incident");
+}
+
 TEST_F(SceneLoaderTest, AChangeThatFailsEndsInTheMainMenu) {
     Boot();
     AddFile("scenes/campaign.yaml", "{ broken");
