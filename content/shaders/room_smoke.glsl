@@ -23,6 +23,8 @@ vec4 Shade() {
     float reach = max(span.y - span.x, 0.0);
     float stride = min(reach, SEEN) / float(STEPS);
 
+    fogRange = min(span.x + 1.0, inside.y);
+
     float density = 0.4 * sqrt(_Opacity) + 2.6 * _Opacity;
     vec2 drift = _Offset + uTime * vec2(0.09, 0.05);
     float clearness = 1.0;

@@ -1,7 +1,8 @@
 // Particles: a painted shape, bent and eaten away by drifting noise.
 varying vec4 vUv;  // of the shape, and of the noise
 varying vec4 vColor;
-flat varying vec4 vLook;   // bending, erosion, hardness, heat
+flat varying vec4 vLook;   // bending, erosion, hardness, relief
+flat varying vec3 vFire;   // whether it burns, how firmly its root is held, how far it has cooled
 flat varying vec4 vState;  // shape, additive, 1 / softness, the share that gets through the fog
 
 #ifdef VERTEX
@@ -12,57 +13,72 @@ layout(location = 3) in vec4 aTraits;  // shape, additive, seed, age
 layout(location = 4) in float aSoftness;
 
 // In the order of BillboardShape.
-const vec4 LOOKS[9] = vec4[](
-    vec4(0, 0, 1, 0),         // Glow
-    vec4(0.42, 0.62, 5, 1),   // Flame
-    vec4(0.1, 0.5, 1.9, 0),   // Smoke
-    vec4(0, 0, 2, 0.8),       // Spark
-    vec4(0, 0, 2.2, 0),       // Droplet
-    vec4(0.15, 0.4, 1.2, 0),  // Mist
-    vec4(0.04, 0.2, 1, 0),    // Ring
-    vec4(0, 0, 14, 0),        // Chip
-    vec4(0, 0, 1, 0));        // Shadow
+const int FLAME = 1, SPARK = 3, FIREBALL = 8;
+const vec4 LOOKS[10] = vec4[](
+    vec4(0, 0, 1, 0),            // Glow
+    vec4(0.55, 0.72, 7, 0),      // Flame
+    vec4(0.13, 0.5, 2.6, 1),     // Smoke
+    vec4(0, 0, 2, 0),            // Spark
+    vec4(0.1, 0.55, 1.6, 0.2),   // Droplet
+    vec4(0.15, 0.4, 1.2, 0.3),   // Mist
+    vec4(0.04, 0.2, 1, 0),       // Ring
+    vec4(0, 0, 14, 0),           // Chip
+    vec4(0.2, 0.55, 4.5, 1),     // Fireball
+    vec4(0, 0, 1, 0));           // Shadow
 
 void main() {
-    vLook = LOOKS[int(aTraits.x)];
-    vLook.y *= 0.7 + 0.8 * aTraits.w;
-    float heat = vLook.w;
-    vec2 noise = aUv * mix(vec2(3), vec2(3.6, 2.2), heat) - vec2(0, uTime * mix(0.25, 4.2, heat));
+    int shape = int(aTraits.x);
+    float age = aTraits.w;
+    float flame = float(shape == FLAME);
+    float fireball = float(shape == FIREBALL);
+    vLook = LOOKS[shape];
+    vLook.y *= 0.7 + 0.8 * age;
+    vFire = vec3(flame + fireball, flame, fireball * (1.5 * age - 0.25));
+
+    // Each flame races at its own pace, so that no two keep step.
+    vec2 noise = aUv * mix(vec2(3), vec2(3.4, 2.7), flame);
+    noise.y -= mix(0.25 * uTime + 2.0 * fireball * age, uTime * (3.2 + 1.6 * aTraits.z), flame);
     vUv = vec4(aUv, noise / NOISE_PERIOD + aTraits.z * vec2(7.3, 3.7));
 
-    float shines = max(aTraits.y, heat);
+    float shines = max(aTraits.y, vFire.x + float(shape == SPARK));
     vColor = vec4(aColor.rgb * mix(AmbientLight(aPosition), vec3(1), shines), aColor.a);
     // Fire is seen through smoke from further off than anything else.
-    float clearness = exp(-uFogDensity * distance(aPosition, uEye) * (1.0 - 0.6 * shines));
-    vState = vec4(aTraits.xy, 1.0 / aSoftness, clearness);
+    float clearness = exp(-uFogDensity * distance(aPosition, uEye) * (1.0 - 0.7 * shines));
+    vState = vec4(aTraits.xy, (1.0 + 2.0 * flame) / aSoftness, clearness);
     gl_Position = uViewProjection * vec4(aPosition, 1);
 }
 #else
 uniform sampler2DArray uShapes;
-uniform highp sampler2D uSceneDepth;
 
-float Metres(float depth) {
-    float share = (depth - uWorldDepthStart) / (1.0 - uWorldDepthStart);
-    return uNearClip * uFarClip / (uFarClip - share * (uFarClip - uNearClip));
+const vec3 SOOT = vec3(0.13, 0.11, 0.1);
+
+// Deep red at 0, through orange and yellow to nearly white at 1.
+vec3 Blaze(float heat) {
+    return clamp(vec3(0.88 + heat, 0.17 + heat * (1.25 - 0.47 * heat), 0.03 + 0.6 * heat * heat * heat), 0.0, 1.0);
 }
 
 void main() {
     vec4 noise = textureLod(uNoise, vUv.zw, 0.0);
-    float heat = vLook.w;
     // A flame is held at its root and free at its tip.
-    float freedom = mix(1.0, 0.15 + vUv.y, heat);
+    float freedom = mix(1.0, 0.25 + vUv.y, vFire.y);
     vec2 bent = vUv.xy + (noise.rb - 0.5) * vLook.x * freedom;
     vec4 shape = textureLod(uShapes, vec3(bent, vState.x), 0.0);
     vec2 rim = min(vUv.xy, 1.0 - vUv.xy);
     float density = min(shape.a, 12.0 * min(rim.x, rim.y)) - noise.g * vLook.y * freedom;
 
-    float gap = Metres(texelFetch(uSceneDepth, ivec2(gl_FragCoord.xy), 0).r) - 1.0 / gl_FragCoord.w;
+    float gap = SceneDepth() - 1.0 / gl_FragCoord.w;
     float alpha = clamp(density * vLook.z, 0.0, 1.0) * vColor.a * clamp(gap * vState.z, 0.0, 1.0);
 
-    vec3 cool = vColor.rgb * (2.0 * shape.r + (noise.a - 0.5) * vLook.y * 0.5);
-    vec3 hot = mix(vColor.rgb * vec3(0.95, 0.55, 0.4), vColor.rgb, smoothstep(0.05, 0.3, density));
-    hot = mix(hot, vec3(1, 0.93, 0.6), 0.85 * smoothstep(0.3, 0.85, density));
-    vec3 color = mix(uFogColor * (1.0 - vState.y), mix(cool, hot, heat), vState.w);
-    oColor = vec4(color * alpha, alpha * (1.0 - vState.y));
+    // Black smoke has too little colour to shade, so the light on its billows is added too.
+    float relief = (2.0 * shape.r - 1.0 + (noise.a - 0.5) * 0.6) * vLook.w;
+    vec3 cool = vColor.rgb + relief * (0.1 * vColor.rgb + min(0.8 * vColor.rgb, 0.16));
+
+    float heat = density * (0.75 + 0.9 * noise.a) - vFire.z;
+    vec3 hot = mix(SOOT * (1.0 + relief), Blaze(clamp(heat, 0.0, 1.0)), smoothstep(-0.3, 0.02, heat)) * vColor.rgb;
+    // A flame's rim is thin: it adds to the flames behind it, and so draws no outline on them.
+    float additive = max(vState.y, vFire.y * 0.3 * (1.0 - clamp(heat, 0.0, 1.0)));
+
+    vec3 color = mix(uFogColor * (1.0 - additive), mix(cool, hot, vFire.x), vState.w);
+    oColor = vec4(color * alpha, alpha * (1.0 - additive));
 }
 #endif

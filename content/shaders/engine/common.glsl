@@ -68,6 +68,16 @@ vec3 Fogged(vec3 color, float range) {
     return mix(uFogColor, color, exp(-uFogDensity * range));
 }
 
+#ifndef VERTEX
+uniform highp sampler2D uSceneDepth;
+
+// Of the solid thing in this pixel, in metres along the camera's axis. Only for billboards and effects.
+float SceneDepth() {
+    float share = (texelFetch(uSceneDepth, ivec2(gl_FragCoord.xy), 0).r - uWorldDepthStart) / (1.0 - uWorldDepthStart);
+    return uNearClip * uFarClip / (uFarClip - share * (uFarClip - uNearClip));
+}
+#endif
+
 // For painting textures at the start: too slow for a frame.
 
 vec3 Hash(vec2 cell) {

@@ -22,6 +22,7 @@ enum class BillboardShape {
     Mist,     ///< a thin, ragged puff: spray, steam, powder
     Ring,     ///< a ripple
     Chip,     ///< a hard-edged fleck: debris, leaves
+    Fireball,  ///< a billow of flame that cools to soot with age
     Shadow    ///< a rounded box with a wide, soft edge
 };
 

@@ -16,6 +16,13 @@ float NearFade(const Billboard& billboard, float distance) {
     return billboard.isFlat ? 1 : InverseLerp(0.35f * size, 0.9f * size, distance);
 }
 
+/// What lies on the ground is behind whatever hovers over it, and flames shine through the smoke that they stand in.
+float SortDistance(const Billboard& billboard, float distance, float farClip) {
+    if (billboard.isFlat) return distance + farClip;
+    const bool burns = billboard.shape == BillboardShape::Flame || billboard.shape == BillboardShape::Fireball;
+    return burns ? std::max(distance - 0.6f * billboard.size.y, 0.1f * distance) : distance;
+}
+
 }  // namespace
 
 BillboardPass::BillboardPass()
@@ -35,8 +42,7 @@ void BillboardPass::Collect(const Camera& camera, const Frustum& frustum) {
         const float distance = glm::distance(eye, billboard.position);
         if (!(billboard.color.a * NearFade(billboard, distance) > FAINTEST)) continue;
         if (!frustum.Touches({billboard.position, Vec3(glm::length(billboard.size) / 2)})) continue;
-        // What lies on the ground is behind whatever hovers over it.
-        order.push_back({billboard.isFlat ? distance + camera.FarClip() : distance, &billboard});
+        order.push_back({SortDistance(billboard, distance, camera.FarClip()), &billboard});
     }
     std::ranges::sort(order, std::greater(), &Ranked::distance);
 

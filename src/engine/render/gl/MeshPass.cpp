@@ -53,6 +53,7 @@ constexpr Finish FinishOf(Surface surface) {
 }  // namespace
 
 void MeshPass::ChooseLights(Vec3 eye, const Frustum& frustum) {
+    viewpoint = eye;
     lamps.clear();
     for (const Light& light : Global<Registry<Light>>()) {
         const Vec3 place = light.GetTransform().Position();
@@ -95,7 +96,25 @@ void MeshPass::Draw(const DrawItem& item, GpuMesh::Faces faces, bool isHeld, Dra
     }
     (isEffect && material->doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(glm::determinant(Mat3(appearance.matrix)) < 0 ? GL_CCW : GL_CW);
+    if (isEffect && material->isVolume) return DrawVolume(program, item, stats);
     item.mesh->Draw(faces, stats);
+}
+
+void MeshPass::DrawVolume(const Program& program, const DrawItem& item, DrawStats& stats) const {
+    constexpr float MARGIN = 0.2f;  // nearer than this, the near plane would cut into its front faces
+    const Bounds box = item.renderer->LocalBounds();
+    const Mat4 toLocal = item.renderer->GetTransform().WorldToLocal();
+    program.Set("uToVolume", glm::inverse(Compose(box.center, NO_ROTATION, box.extents)) * toLocal);
+
+    // From outside, walls hide its front faces and spare the work. From inside there are only back faces to draw, and
+    // what stands before them has smoke in front of it all the same.
+    const bool isInside = Bounds{box.center, box.extents + MARGIN}.Contains(TransformPoint(toLocal, viewpoint));
+    glEnable(GL_CULL_FACE);
+    glCullFace(isInside ? GL_FRONT : GL_BACK);
+    glDepthFunc(isInside ? GL_ALWAYS : GL_LEQUAL);
+    item.mesh->Draw(GpuMesh::Faces::All, stats);
+    glDepthFunc(GL_LEQUAL);
+    glCullFace(GL_BACK);
 }
 
 const Program& MeshPass::StandardProgram(bool isTextured, bool isBlended) {

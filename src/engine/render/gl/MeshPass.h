@@ -28,11 +28,13 @@ private:
 
     const Program& StandardProgram(bool isTextured, bool isBlended);
     void SetLights(const Program& program, const Bounds& bounds) const;
+    void DrawVolume(const Program& program, const DrawItem& item, DrawStats& stats) const;
     void SetProperties(const Program& program, const Renderer& renderer);
 
     GpuCache& cache;
     std::array<std::unique_ptr<Program>, 4> standardPrograms;
     std::vector<Lamp> lamps;
+    Vec3 viewpoint{0};
 };
 
 }  // namespace engine::gl

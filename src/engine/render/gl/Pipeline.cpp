@@ -164,6 +164,8 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
     }
     if (renderer.GetShadowMode() == ShadowMode::ShadowsOnly || !frustum.Touches(bounds)) return;
     if (isHeld) return held.push_back(item);
+    // A volume has no one distance. It goes over what lies on the ground, and under the flames and smoke within it.
+    if (IsEffect(renderer) && renderer.GetMaterial()->isVolume) item.distance = frame.farClip - 1 / (1 + item.distance);
     if (IsAllSeeThrough(item)) return seeThrough.push_back(item);
     if (item.mesh->Has(Faces::SeeThrough)) seeThrough.push_back(item);
     item.distance = SolidRank(bounds, frame.eye);
@@ -180,7 +182,8 @@ void Pipeline::DrawSky(const Camera& camera) {
 }
 
 void Pipeline::DrawSeeThrough(glm::ivec2 size, DrawStats& stats) {
-    if (!billboards.IsEmpty()) {
+    const auto readsDepth = [](const DrawItem& item) { return item.renderer && IsEffect(*item.renderer); };
+    if (!billboards.IsEmpty() || std::ranges::any_of(seeThrough, readsDepth)) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets->depthCopy.framebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         targets->color.BeginDrawing();

@@ -24,7 +24,7 @@ private:
         explicit SceneTargets(glm::ivec2 size);
 
         Target depth;
-        /// For billboards to read while the real one is in use.
+        /// For billboards and effects to read while the real one is in use.
         Target depthCopy;
         Target color;
     };

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
+#include "game/world/smoke/SmokeProperties.h"
 #include "game/world/smoke/SmokeRoom.h"
 
 namespace com::brantov::vorlune {
@@ -36,9 +37,14 @@ void SmokeLayer::OnCreate() {
 void SmokeLayer::OnLateUpdate() {
     const bool hasSmoke = room->Smoke() > 0;
     if (!std::exchange(isShown, hasSmoke) && !hasSmoke) return;
+
+    // A room is first ticked after the intro, which is to show its smoke all the same.
+    mbp = room->Properties();
+    mbp.SetFloat(SmokeProperties::OPACITY, room->Smoke());
+    mbp.SetFloat(SmokeProperties::FILL_AMOUNT, room->FillAmount());
     for (const Ref<Renderer>& volume : volumes) {
         volume->SetEnabled(hasSmoke);
-        volume->SetPropertyBlock(room->Properties());
+        volume->SetPropertyBlock(mbp);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/PropertyBlock.h"
 #include "game/Prelude.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ private:
 
     Ref<SmokeRoom> room;
     std::vector<Ref<Renderer>> volumes;
+    PropertyBlock mbp;
     bool isShown = false;
 };
 
