@@ -16,10 +16,10 @@ layout(location = 4) in float aSoftness;
 const int FLAME = 1, SPARK = 3, FIREBALL = 8;
 const vec4 LOOKS[10] = vec4[](
     vec4(0, 0, 1, 0),            // Glow
-    vec4(0.55, 0.72, 7, 0),      // Flame
-    vec4(0.13, 0.5, 2.6, 1),     // Smoke
+    vec4(0.58, 0.7, 8, 0),      // Flame
+    vec4(0.13, 0.5, 3.2, 1),     // Smoke
     vec4(0, 0, 2, 0),            // Spark
-    vec4(0.1, 0.55, 1.6, 0.2),   // Droplet
+    vec4(0.25, 0.7, 1.7, 0.6),   // Droplet
     vec4(0.15, 0.4, 1.2, 0.3),   // Mist
     vec4(0.04, 0.2, 1, 0),       // Ring
     vec4(0, 0, 14, 0),           // Chip
@@ -33,11 +33,13 @@ void main() {
     float fireball = float(shape == FIREBALL);
     vLook = LOOKS[shape];
     vLook.y *= 0.7 + 0.8 * age;
-    vFire = vec3(flame + fireball, flame, fireball * (1.5 * age - 0.25));
+    // What fades loses its edge too.
+    vLook.z *= mix(1.0, 0.35 + 0.65 * aColor.a, vLook.w);
+    vFire = vec3(flame + fireball, flame, fireball * (1.5 * age * age - 0.2));
 
     // Each flame races at its own pace, so that no two keep step.
-    vec2 noise = aUv * mix(vec2(3), vec2(3.4, 2.7), flame);
-    noise.y -= mix(0.25 * uTime + 2.0 * fireball * age, uTime * (3.2 + 1.6 * aTraits.z), flame);
+    vec2 noise = aUv * mix(vec2(3), vec2(3.8, 3.6), flame);
+    noise.y -= mix(0.25 * uTime + 2.0 * fireball * age, uTime * (4.0 + 2.0 * aTraits.z), flame);
     vUv = vec4(aUv, noise / NOISE_PERIOD + aTraits.z * vec2(7.3, 3.7));
 
     float shines = max(aTraits.y, vFire.x + float(shape == SPARK));
@@ -64,16 +66,21 @@ void main() {
     vec2 bent = vUv.xy + (noise.rb - 0.5) * vLook.x * freedom;
     vec4 shape = textureLod(uShapes, vec3(bent, vState.x), 0.0);
     vec2 rim = min(vUv.xy, 1.0 - vUv.xy);
-    float density = min(shape.a, 12.0 * min(rim.x, rim.y)) - noise.g * vLook.y * freedom;
+    // However it is bent, it ends within its quad, and a flame ends in points.
+    float room = min(12.0 * min(rim.x, rim.y), mix(2.0, 2.3 * (1.0 - vUv.y), vFire.y));
+    float density = min(shape.a, room) - noise.g * vLook.y * freedom;
+    // A flame never turns pale: it shrinks into its hottest part.
+    density -= vFire.y * (1.0 - vColor.a) * 0.8;
 
     float gap = SceneDepth() - 1.0 / gl_FragCoord.w;
-    float alpha = clamp(density * vLook.z, 0.0, 1.0) * vColor.a * clamp(gap * vState.z, 0.0, 1.0);
+    float opacity = min(vColor.a * (1.0 + 2.0 * vFire.y), 1.0);
+    float alpha = clamp(density * vLook.z, 0.0, 1.0) * opacity * clamp(gap * vState.z, 0.0, 1.0);
 
     // Black smoke has too little colour to shade, so the light on its billows is added too.
-    float relief = (2.0 * shape.r - 1.0 + (noise.a - 0.5) * 0.6) * vLook.w;
-    vec3 cool = vColor.rgb + relief * (0.1 * vColor.rgb + min(0.8 * vColor.rgb, 0.16));
+    float relief = (2.0 * shape.r - 1.0 + (noise.a - 0.5) * 0.9) * vLook.w;
+    vec3 cool = vColor.rgb + relief * (0.1 * vColor.rgb + min(1.3 * vColor.rgb, 0.2));
 
-    float heat = density * (0.75 + 0.9 * noise.a) - vFire.z;
+    float heat = density * (0.7 + 1.3 * noise.a) - vFire.z;
     vec3 hot = mix(SOOT * (1.0 + relief), Blaze(clamp(heat, 0.0, 1.0)), smoothstep(-0.3, 0.02, heat)) * vColor.rgb;
     // A flame's rim is thin: it adds to the flames behind it, and so draws no outline on them.
     float additive = max(vState.y, vFire.y * 0.3 * (1.0 - clamp(heat, 0.0, 1.0)));

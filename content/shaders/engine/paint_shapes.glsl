@@ -23,7 +23,7 @@ vec2 Billow(vec2 p) {
         vec2 offset = p - (i == 8 ? vec2(0) : vec2(cos(angle), sin(angle)) * (0.93 - radius));
         float height = max(1.0 - dot(offset, offset) / (radius * radius), 0.0) * radius / 0.68;
         float share = height / (top.x + height + 1e-4);
-        top = vec2(max(top.x, height) + 0.25 * min(top.x, height), mix(top.y, 0.45 + 0.3 * offset.y + 0.15 * height, share));
+        top = vec2(max(top.x, height) + 0.25 * min(top.x, height), mix(top.y, 0.42 + 0.55 * offset.y + 0.2 * height, share));
     }
     return top;
 }
