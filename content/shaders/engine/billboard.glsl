@@ -45,7 +45,7 @@ void main() {
     float shines = max(aTraits.y, vFire.x + float(shape == SPARK));
     vColor = vec4(aColor.rgb * mix(AmbientLight(aPosition), vec3(1), shines), aColor.a);
     // Fire is seen through smoke from further off than anything else.
-    float clearness = exp(-uFogDensity * distance(aPosition, uEye) * (1.0 - 0.7 * shines));
+    float clearness = exp(-uFogDensity * distance(aPosition, uEye) * (1.0 - 0.88 * shines));
     vState = vec4(aTraits.xy, (1.0 + 2.0 * flame) / aSoftness, clearness);
     gl_Position = uViewProjection * vec4(aPosition, 1);
 }
@@ -63,7 +63,7 @@ void main() {
     vec4 noise = textureLod(uNoise, vUv.zw, 0.0);
     // A flame is held at its root and free at its tip.
     float freedom = mix(1.0, 0.25 + vUv.y, vFire.y);
-    vec2 bent = vUv.xy + (noise.rb - 0.5) * vLook.x * freedom;
+    vec2 bent = vUv.xy + (noise.rb - 0.5) * vec2(1, 1.0 - 0.55 * vFire.y) * vLook.x * freedom;
     vec4 shape = textureLod(uShapes, vec3(bent, vState.x), 0.0);
     vec2 rim = min(vUv.xy, 1.0 - vUv.xy);
     // However it is bent, it ends within its quad, and a flame ends in points.
@@ -80,10 +80,10 @@ void main() {
     float relief = (2.0 * shape.r - 1.0 + (noise.a - 0.5) * 0.9) * vLook.w;
     vec3 cool = vColor.rgb + relief * (0.1 * vColor.rgb + min(1.3 * vColor.rgb, 0.2));
 
-    float heat = density * (0.7 + 1.3 * noise.a) - vFire.z;
+    float heat = density * (0.85 + 1.4 * noise.a) - vFire.z;
     vec3 hot = mix(SOOT * (1.0 + relief), Blaze(clamp(heat, 0.0, 1.0)), smoothstep(-0.3, 0.02, heat)) * vColor.rgb;
     // A flame's rim is thin: it adds to the flames behind it, and so draws no outline on them.
-    float additive = max(vState.y, vFire.y * 0.3 * (1.0 - clamp(heat, 0.0, 1.0)));
+    float additive = max(vState.y, vFire.y * 0.4 * (1.0 - clamp(heat, 0.0, 1.0)));
 
     vec3 color = mix(uFogColor * (1.0 - additive), mix(cool, hot, vFire.x), vState.w);
     oColor = vec4(color * alpha, alpha * (1.0 - additive));

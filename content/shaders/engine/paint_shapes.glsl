@@ -36,7 +36,7 @@ void main() {
     float density = falloff * falloff * falloff;
     float shading = 0.5;
     if (kind == Flame) {
-        density = max(Tongue(p, 0.0, 0.62, 1.9), 0.8 * max(Tongue(p, -0.5, 0.36, 1.3), Tongue(p, 0.48, 0.36, 1.5)));
+        density = max(Tongue(p, 0.0, 0.62, 1.82), 0.8 * max(Tongue(p, -0.5, 0.36, 1.3), Tongue(p, 0.48, 0.36, 1.5)));
     } else if (kind == Smoke || kind == Fireball) {
         vec2 billow = Billow(p);
         density = billow.x;

@@ -145,6 +145,7 @@ void FlammableObject::OnDestroy() {
 void FlammableObject::Ignite(float value) {
     if (!Object().IsActiveSelf()) Object().SetActive(true);
     neighborIgnition = 0;
+    hitByWaterDuration = 0;  // what is left of an old hit would put it out again at once
     isBurning = true;
 
     if (fireParticles) fireParticles->Play();
@@ -166,7 +167,6 @@ void FlammableObject::StopBurnning(bool burnedOut) {
     currBurnValue = 0;
     isBurning = false;
     neighborIgnition = std::min(neighborIgnition, 0.0f);
-    hitByWaterDuration = 0;  // or what is left of the last hit would put out the next ignition too
 
     if (fireParticles) fireParticles->Stop();
     if (smokeParticles) smokeParticles->Stop();

@@ -190,6 +190,7 @@ void Door::ShowSmokeIndicator(float strength) {
         const Ref<Transform> anchor = frame ? frame->Find("SmokeIndicator") : nullptr;
         smokeHint.Play(smokeIndicator, anchor ? anchor : GetTransform());
         smokeHint.SetStrength(strength);
+        if (smokeExitDirection) smokeHint.BlowAlong(*smokeExitDirection);
     } else {
         smokeHint.Stop();
     }
@@ -206,9 +207,15 @@ bool Door::IsSmokeIndicatorOn() const {
     return smokeHint.IsPlaying() || (smokeQuad && smokeQuad->IsActive());
 }
 
+void Door::SetSmokeExitDirection(Vec3 direction) {
+    smokeExitDirection = direction;
+    if (smokeQuad) smokeQuad->Update(direction, nullptr);
+}
+
 void Door::ShowSmokeExitEffect(bool enable) {
     if (enable) {
         smokeExit.Play(smokeexitEffect, exitEffectParent ? exitEffectParent : GetTransform());
+        if (smokeExitDirection) smokeExit.BlowAlong(*smokeExitDirection);
     } else {
         smokeExit.Stop();
     }

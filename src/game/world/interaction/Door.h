@@ -60,6 +60,8 @@ public:
     void ShowSmokeIndicator(float strength);
     void ShowSmokeIndicator(float strength, std::optional<Vec3> direction, const PropertyBlock& properties);
     bool IsSmokeIndicatorOn() const;
+    /// For a room's exit: which way is out, so that its smoke blows there however the door was hung.
+    void SetSmokeExitDirection(Vec3 direction);
     /// Smoke streaming out into the open.
     void ShowSmokeExitEffect(bool enable);
     void SetSmokeExitEffect(float strength);
@@ -101,6 +103,7 @@ private:
     bool isCovered = false;
     float area = 0;
     float closingTime = 0;
+    std::optional<Vec3> smokeExitDirection;
     DoorParticles smokeExit;
     DoorParticles smokeHint;
     std::unique_ptr<SmokeQuad> smokeQuad;

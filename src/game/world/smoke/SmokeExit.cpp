@@ -27,7 +27,9 @@ bool SmokeExit::SetOpening(SmokeRoom& owner, Door& candidate) {
 }
 
 void SmokeExit::Init() {
-    if (door) door->OnStateChanged.Subscribe(room.Get(), [this] { ToogleExit(); });
+    if (!door) return;
+    door->SetSmokeExitDirection(Flattened(Position() - room->Center()));
+    door->OnStateChanged.Subscribe(room.Get(), [this] { ToogleExit(); });
 }
 
 bool SmokeExit::IsOpen() const {

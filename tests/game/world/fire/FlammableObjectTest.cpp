@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Light.h"
 #include "game/mission/Failures.h"
 #include "game/world/fire/FireTest.h"
 
@@ -25,23 +26,23 @@ TEST_F(FlammableObjectTest, GrowsThroughItsStagesAndBurnsOut) {
     fireFadeIn: 2
     fireFadeOut: 1
     burnStages: [{gameObject: Whole, duration: 1}, {gameObject: Charred, duration: 2}]
-    fireParticles: Flames
+    fireParticles: Blaze
     smokeParticles: Smoke
   children:
     - {name: Whole, active: false}
     - {name: Charred}
-    - {name: Flames, ParticleSystem: {rate: 50, lifetime: 0.5, rateMultiplier: 2}}
+    - {name: Blaze, ParticleSystem: {rate: 50, lifetime: 0.5, rateMultiplier: 2}}
     - {name: Smoke, ParticleSystem: {rate: 50, lifetime: 2}}
 )");
     FlammableObject& shed = Fire("Shed");
     Run(0.5f);
     EXPECT_FALSE(FlammableObject::IsAnyBurning());
-    EXPECT_EQ(Get<ParticleSystem>("Flames").LiveCount(), 0);
+    EXPECT_EQ(Get<ParticleSystem>("Blaze").LiveCount(), 0);
     ASSERT_TRUE(RunUntil([&] { return shed.IsBurning(); }, 0.6f));
 
     Run(1);
     EXPECT_NEAR(shed.Heat(), 0.5f, 0.02f);
-    EXPECT_NEAR(Get<ParticleSystem>("Flames").RateMultiplier(), 1, 0.04f);
+    EXPECT_NEAR(Get<ParticleSystem>("Blaze").RateMultiplier(), 1, 0.04f);
     EXPECT_NEAR(Get<AudioSource>("Shed").Volume(), 0.4f, 0.02f);
 
     // While it grows it spends its fuel at half the rate, so the first stage lasts two seconds.
@@ -65,13 +66,13 @@ TEST_F(FlammableObjectTest, BurnsOutWithWhateverParticlesItHas) {
         SCOPED_TRACE(particles);
         Restart();
         Start(fmt::format(R"(
-- name: Box
+- name: Crate
   BoxCollider: {{}}
   ParticleSystem: {{rate: 20}}
   FlammableObject: {{fireFadeOut: 1, {}}}
 )",
                           particles));
-        Fire("Box").Ignite(1);
+        Fire("Crate").Ignite(1);
         EXPECT_TRUE(RunUntil([] { return !FlammableObject::IsAnyBurning(); }, 2.5f));
         EXPECT_EQ(Unhandled(), 1);
     }
@@ -185,6 +186,29 @@ TEST_F(FlammableObjectTest, IgnoresWaterOnceItsFuelIsSpentUntilItIsReignited) {
     heap.Reignite(0.5f);
     Run(1);
     EXPECT_NEAR(heap.Heat(), 0.6f, 0.01f);
+}
+
+TEST_F(FlammableObjectTest, ThePrefabShowsAndBurnsThePlayerOnlyWhileItIsAlight) {
+    Start("- {name: Bin, prefab: fire/fire, at: [0, 0, 0.8], with: {douse: 1}}");
+    const auto isSeen = [&] {
+        const auto hasParticles = [](const Ref<ParticleSystem>& system) { return system->LiveCount() > 0; };
+        return std::ranges::any_of(Object("Bin").GetComponentsInChildren<ParticleSystem>(), hasParticles) ||
+               Get<Light>("Firelight").Enabled() || Get<AudioSource>("Bin").IsPlaying();
+    };
+    Run(5);
+    EXPECT_FALSE(isSeen());
+    EXPECT_EQ(GetPlayer().Stamina(), 1);
+
+    Fire("Bin").Ignite(1);
+    EXPECT_TRUE(RunUntil([&] { return GetPlayer().Stamina() < 0.9f; }, 5));
+    EXPECT_TRUE(isSeen());
+
+    for (int frame = 0; frame < 62 && Fire("Bin").IsBurning(); ++frame) {
+        Fire("Bin").OnWaterhoseHit(GetPlayer(), Extinguisher::Type::Water);
+        Step();
+    }
+    Run(7);
+    EXPECT_FALSE(isSeen());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
 #include "game/world/fire/FireTest.h"
@@ -217,6 +218,49 @@ TEST_F(SmokeTest, TheViewersLayerFadesInAndOutWithTheFog) {
     Run(1.1f);
     EXPECT_FALSE(Get<Renderer>("Near").Enabled());
     EXPECT_FALSE(Global<Fog>().enabled);
+}
+
+TEST_F(SmokeTest, ThePlayerWalksThroughHisWispsWithoutTheSmokeGettingThickerOrThinner) {
+    Start(R"(
+- {name: Floors, prefab: smoke/floors}
+- {name: Tunnel, prefab: smoke/room, with: {size: [9, 3, 40]}, SmokeRoom: {smokeStartValue: 0.5}}
+)");
+    const SceneObject& layer = GetPlayer().Object().GetComponentInChildren<SmokeCameraLayer>()->Object();
+    const std::vector<Ref<Renderer>> wisps = layer.GetComponentsInChildren<Renderer>();
+    Run(0.6f);
+
+    int passed = 0;
+    float lastDistance = wisps[0]->GetTransform().LocalPosition().z;
+    Fingers().Move({0, 1});
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        float opacity = 0;
+        for (const Ref<Renderer>& wisp : wisps) opacity += wisp->GetPropertyBlock().GetFloat("_Opacity");
+        ASSERT_NEAR(opacity, 0.5f * static_cast<float>(wisps.size() - 1), 0.001f);
+
+        const float distance = wisps[0]->GetTransform().LocalPosition().z;
+        passed += distance > std::exchange(lastDistance, distance) ? 1 : 0;
+    }
+    EXPECT_GE(passed, 2);
+}
+
+TEST_F(SmokeTest, VentsOutwardsHoweverTheWindowWasHung) {
+    for (const int yaw : {0, 180}) {
+        Restart();
+        Start(fmt::format(R"(
+- {{name: Floors, prefab: smoke/floors}}
+- {{name: Attic, prefab: smoke/room, at: [0, 0, 10], SmokeRoom: {{smokeStartValue: 1, smokeExit: 1}}}}
+- name: Skylight
+  at: [1, 1, 12]
+  rotate: {}
+  BoxCollider: {{}}
+  Door: {{hash: 1, startOpen: true, smokeexitEffect: smoke/venting}}
+)",
+                          yaw));
+        const Ref<ParticleSystem> plume = Object("Skylight").GetComponentInChildren<ParticleSystem>();
+        EXPECT_TRUE(plume->IsPlaying());
+        EXPECT_TRUE(IsNear(plume->GetTransform().Forward(), FORWARD)) << yaw;
+    }
 }
 
 TEST_F(SmokeTest, ALevelUnloadsInTheMiddleOfItAll) {
