@@ -10,6 +10,7 @@
 #include "game/shell/GameConfig.h"
 #include "game/shell/GameProgress.h"
 #include "game/shell/LocaMgr.h"
+#include "game/world/fire/Extinguisher.h"
 #include "game/world/items/Item.h"
 
 namespace com::brantov::vorlune {
@@ -92,6 +93,9 @@ void FireAndSmoke(benchmark::State& state) {
     nozzle.BeginUse(*Player::Instance(), 0);
     nozzle.UpdateStateChange(1);
     run(20);
+    if (!Mission::Active() || !nozzle.GetComponent<Extinguisher>()->IsHittingFire()) {
+        return state.SkipWithError("The storey is not at work");
+    }
 
     const AllocationCounter allocations(state);
     for ([[maybe_unused]] auto frame : state) engine.Step(FRAME_TIME);

@@ -37,8 +37,8 @@ void main() {
     vLook.z *= mix(1.0, 0.35 + 0.65 * aColor.a, vLook.w);
     vFire = vec3(flame + fireball, flame, fireball * (1.5 * age * age - 0.2));
 
-    // Each flame races at its own pace, so that no two keep step.
-    vec2 noise = aUv * mix(vec2(3), vec2(3.8, 3.6), flame);
+    // Each flame races at its own pace, so that no two keep step, and a large one, which is soft, has more tongues.
+    vec2 noise = aUv * mix(vec2(3), vec2(3.4, 3.3) * (1.0 + 1.6 * min(aSoftness, 0.5)), flame);
     noise.y -= mix(0.25 * uTime + 2.0 * fireball * age, uTime * (4.0 + 2.0 * aTraits.z), flame);
     vUv = vec4(aUv, noise / NOISE_PERIOD + aTraits.z * vec2(7.3, 3.7));
 
