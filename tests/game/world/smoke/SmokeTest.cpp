@@ -244,6 +244,22 @@ TEST_F(SmokeTest, ThePlayerWalksThroughHisWispsWithoutTheSmokeGettingThickerOrTh
     EXPECT_GE(passed, 2);
 }
 
+TEST_F(SmokeTest, AnIntroShowsARoomsSmokeBeforeAnyMissionIsActive) {
+    Load(R"(
+- {name: Floors, prefab: smoke/floors}
+- {name: Attic, prefab: smoke/room, SmokeRoom: {smokeStartValue: 0.5}}
+- {name: Viewer, prefab: smoke/cutscene_viewer, at: [0, 1, -9]}
+)");
+    Run(1);
+    EXPECT_TRUE(Get<Renderer>("SmokeVolume").Enabled());
+    EXPECT_EQ(Shown("SmokeVolume").GetFloat("_Opacity"), 0.5f);
+    EXPECT_FALSE(Global<Fog>().enabled);
+
+    Object("Viewer").GetTransform().SetPosition(UP);
+    Run(1);
+    EXPECT_FLOAT_EQ(Global<Fog>().density, 0.15f);
+}
+
 TEST_F(SmokeTest, VentsOutwardsHoweverTheWindowWasHung) {
     for (const int yaw : {0, 180}) {
         Restart();
