@@ -1,5 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
+#include <memory_resource>
+
 #include "engine/core/Names.h"
 #include "engine/scene/Scene.h"
 
@@ -10,9 +12,13 @@ void Lifecycle::UpdateActivity(SceneObject& object) {
 }
 
 void Lifecycle::UpdateActivity(std::span<Transform* const> roots) {
+    // Small trees, such as the prompts of a HUD, come and go all the time, and get by without the heap.
+    std::array<std::byte, 1024> buffer;
+    std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
+
     // All switches are thrown before any callback, since a callback may throw them again.
-    std::vector<Ref<Component>> woken;
-    std::vector<Ref<Component>> switchedOff;
+    std::pmr::vector<Ref<Component>> woken(&memory);
+    std::pmr::vector<Ref<Component>> switchedOff(&memory);
     for (Transform* root : roots) SpreadActivity(root->Object(), woken, switchedOff);
 
     for (const Ref<Component>& component : switchedOff) component->StopAllRoutines();
@@ -25,8 +31,8 @@ void Lifecycle::UpdateActivity(std::span<Transform* const> roots) {
     }
 }
 
-void Lifecycle::SpreadActivity(SceneObject& object, std::vector<Ref<Component>>& woken,
-                               std::vector<Ref<Component>>& switchedOff) {
+void Lifecycle::SpreadActivity(SceneObject& object, std::pmr::vector<Ref<Component>>& woken,
+                               std::pmr::vector<Ref<Component>>& switchedOff) {
     const Ref<Transform> parent = object.transform.Parent();
     const bool isActive =
         object.isActiveSelf && !object.isHeldBack && (parent ? parent->Object().isActive : object.scene->isRunning);

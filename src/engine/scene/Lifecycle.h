@@ -35,8 +35,8 @@ private:
         bool hasHoles = false;
     };
 
-    static void SpreadActivity(SceneObject& object, std::vector<Ref<Component>>& woken,
-                               std::vector<Ref<Component>>& switchedOff);
+    static void SpreadActivity(SceneObject& object, std::pmr::vector<Ref<Component>>& woken,
+                               std::pmr::vector<Ref<Component>>& switchedOff);
     static void Create(Component& component);
     static void AnnounceDestruction(Component& component);
     static void Call(Component& component, void (Component::*callback)());
