@@ -1,0 +1,19 @@
+#include "game/mission/SmokedRooms.h"
+
+#include "game/world/smoke/FloorManager.h"
+#include "game/world/smoke/SmokeRoom.h"
+
+namespace com::brantov::vorlune {
+
+void SmokedRooms::Collect() {
+    if (const Ref<FloorManager> floors = FloorManager::Instance()) floors->GetSmokedRooms(rooms);
+}
+
+bool SmokedRooms::OnSmokeChanged(SmokeRoom& room) {
+    // A room that a doorway has drained stays listed, and must not be listed twice when its smoke starts again.
+    std::erase(rooms, &room);
+    if (room.Smoke() > 0) rooms.emplace_back(room);
+    return rooms.empty();
+}
+
+}  // namespace com::brantov::vorlune
