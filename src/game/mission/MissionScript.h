@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game/mission/Mission.h"
+#include "game/shell/Tools.h"
 
 namespace com::brantov::vorlune {
 
@@ -33,6 +34,12 @@ protected:
         const Ref<SceneObject> object = FindSceneObject(name);
         const Ref<T> found = object ? object->GetComponentInChildren<T>(Inactive::Include) : nullptr;
         if (object && !found) ReportMissing(TypeName<T>(), name);
+        return found;
+    }
+    template <class T>
+    static Ref<T> FindChild(const SceneObject& parent, std::string_view name) {
+        const Ref<T> found = Tools::FindChild<T>(parent.GetTransform(), name);
+        if (!found) ReportMissing(TypeName<T>(), name);
         return found;
     }
     /// For the names that only hooks compare: one that the scene spells otherwise would silently never come.

@@ -1,0 +1,316 @@
+#include "engine/render/Environment.h"
+#include "game/input/GameInput.h"
+#include "game/mission/Dialog.h"
+#include "game/mission/MissionScript.h"
+#include "game/player/Player.h"
+#include "game/shell/SoundFX.h"
+#include "game/world/fire/FlammableObject.h"
+#include "game/world/interaction/Door.h"
+#include "game/world/interaction/LevelTrigger.h"
+#include "game/world/items/Inventory.h"
+#include "game/world/items/Item.h"
+#include "game/world/items/SmokeScreenPlace.h"
+#include "game/world/items/VentingArea.h"
+
+namespace com::brantov::vorlune {
+namespace {
+
+/// A line that describes the controls has one text for each preset, told apart by `suffix`.
+std::vector<DialogTable::Entry> LessonDialogs(const std::string& suffix) {
+    return {
+        {"Intro", {"Training.Welcome_P1", "Training.Welcome_P2"}},
+        {"LookAroundSwipe", {"Training.LookAroundSwipe_Touch"}},
+        {"LookAround", {"Training.LookAround" + suffix}},
+        {"Movement", {"Training.Movement" + suffix}},
+        {"Duck", {"Training.Duck" + suffix}},
+        {"Sprint", {"Training.Sprint" + suffix}},
+        {"Stamina", {"Training.Stamina_P1_Touch", "Training.Stamina_P2", "Training.Stamina_P3"}},
+        {"Items", {"Training.Items"}},
+        {"PickupItem", {"Training.PickupItem_P1", "Training.PickupItem_P2", "Training.PickupItem_P3" + suffix}},
+        {"PickupNextItem", {"Training.PickupNextItem"}},
+        {"OpenInventory", {"Training.OpenInventory" + suffix}},
+        {"SelectHalligan", {"Training.SelectHalligan_P1", "Training.SelectHalligan_P2" + suffix}},
+        {"UnselectItems", {"Training.UnselectItems"}},
+        {"HeavyItem", {"Training.HeavyItem"}},
+        {"DropItem", {"Training.DropItem_P1", "Training.DropItem_P2" + suffix}},
+        {"FireHandling", {"Training.FireHandling"}},
+        {"ExtinguishFire", {"Training.ExtinguishFire_P1" + suffix, "Training.ExtinguishFire_P2"}},
+        {"FireOut", {"Training.FireOut_P1", "Training.FireOut_P2"}},
+        {"SmokedRoom", {"Training.SmokedRoom_P1", "Training.SmokedRoom_P2", "Training.SmokedRoom_P3" + suffix}},
+        {"SmokeScreen", {"Training.SmokeScreen_P1", "Training.SmokeScreen_P2"}},
+        {"HelmetLight", {"Training.HelmetLight" + suffix}},
+        {"EquipHalligan", {"Training.EquipHalligan"}},
+        {"OpenDoor", {"Training.OpenDoor" + suffix}},
+        {"EnterRoom", {"Training.EnterRoom"}},
+        {"CoolRoom", {"Training.CoolRoom_P1", "Training.CoolRoom_P2", "Training.CoolRoom_P3" + suffix}},
+        {"VentilateRoom", {"Training.VentilateRoom_P1", "Training.VentilateRoom_P2"}},
+        {"PlaceVentilator", {"Training.PlaceVentilator"}},
+        {"VentilateDone", {"Training.VentilateDone"}},
+        {"Finished", {"Training.Finished_P1", "Training.Finished_P2" + suffix}},
+    };
+}
+
+std::string SuffixOf(ControlSet::Preset preset) {
+    return fmt::format("_{0}", EnumName(preset));
+}
+
+Player& Trainee() {
+    return *Player::Instance();
+}
+
+void Notify() {
+    SoundFX::Play("Aufgabe_erhalten");
+}
+
+Routine Done() {
+    Notify();
+    Dialog::Hide();
+    co_await Seconds(1);
+}
+
+void Instruct(std::string_view dialogId) {
+    Dialog::Show(dialogId, {}, true);
+}
+
+/// The instruction stays on the screen until it has been followed.
+Routine Exercise(const char* dialogId, std::function<bool()> isFollowed) {
+    Instruct(dialogId);
+    co_await Until(isFollowed);
+    co_await Done();
+}
+
+/// Followed once `rate`, summed over time, has come to `amount`.
+Routine ExerciseAmount(const char* dialogId, float (*rate)(), float amount) {
+    return Exercise(dialogId, [=, sum = 0.0f]() mutable { return (sum += rate() * Time::Delta()) >= amount; });
+}
+
+std::function<bool()> Holds(Ref<Item> item) {
+    return [item] { return Trainee().ActiveItem() == item; };
+}
+
+/// Shows a prop that many metres ahead of the player, turned from his heading by `yaw`.
+void Present(SceneObject& prop, float distance, std::optional<float> yaw) {
+    prop.GetTransform().SetPosition(Trainee().Position() + Trainee().Forward() * distance);
+    if (yaw) prop.GetTransform().SetEuler({0, Trainee().Heading() + *yaw, 0});
+    prop.SetActive(true);
+}
+
+}  // namespace
+
+/// Four lessons in the fire station's yard: moving, items, fire and smoke. It has no goals, and is left through the
+/// pause menu.
+class TrainingArea final : public MissionScript {
+public:
+    static void Describe(Schema<TrainingArea>& schema) { schema.Field("skybox", &TrainingArea::skybox); }
+
+private:
+    static constexpr float SIDEWAYS = 90;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void CollectDialogs() override;
+    void RemoveDialogs() override;
+    void OnMissionActivated() override;
+    bool IsComplete() const override { return false; }
+    void OnExtinguisherEffect(FlammableObject& /*fire*/, DamageEffect /*effect*/) override {}
+
+    void ReloadDialogs(ControlSet::Preset currentPreset);
+    Routine PlayTutorial();
+    Routine TeachMoving();
+    Routine TeachItems();
+    Routine TeachFire();
+    Routine TeachSmoke();
+
+    Asset<Sky> skybox;
+
+    Ref<Item> HalliganTool;
+    Ref<Item> Rauchvorhang;
+    Ref<Item> Luefter;
+    Ref<Item> Hohlstrahlrohr;
+    Ref<FlammableObject> BurningBox;
+    Ref<SceneObject> SmokedRoom;
+    Ref<Door> door;
+    Ref<Interaction> DoorLock;
+    Ref<SmokeScreenPlace> SmokeScreenDoor;
+    Ref<LevelTrigger> TriggerRoom;
+    Ref<VentingArea> ventingArea;
+    Ref<SceneObject> staminaBar;
+    Ref<SceneObject> inventoryButton;
+    std::string inputTypeKey;
+};
+
+REGISTER_COMPONENT(TrainingArea);
+
+void TrainingArea::OnCreate() {
+    if (skybox) Environment::SetSky(Object().GetScene(), skybox);
+    GameInput::OnInputChanged().Subscribe(this, &TrainingArea::ReloadDialogs);
+    inputTypeKey = SuffixOf(GameInput::GetControlSet().ActivePreset());
+}
+
+void TrainingArea::OnDestroy() {
+    // Both outlive the scene, and the player may leave in the middle of any lesson.
+    Inventory::SetDisabled(false);
+    Inventory::SetPauseGameWhenOpen(true);
+    MissionScript::OnDestroy();
+}
+
+void TrainingArea::CollectDialogs() {
+    MissionScript::CollectDialogs();
+    for (const DialogTable::Entry& dialog : LessonDialogs(inputTypeKey)) AddDialog(dialog.id, dialog.lines);
+}
+
+void TrainingArea::RemoveDialogs() {
+    MissionScript::RemoveDialogs();
+    for (const DialogTable::Entry& dialog : LessonDialogs(inputTypeKey)) RemoveDialog(dialog.id);
+}
+
+void TrainingArea::ReloadDialogs(ControlSet::Preset currentPreset) {
+    if (std::exchange(inputTypeKey, SuffixOf(currentPreset)) == SuffixOf(currentPreset)) return;
+    if (Dialogs().Entries().empty()) return;  // they are still to be collected
+    RemoveDialogs();
+    CollectDialogs();
+}
+
+void TrainingArea::OnMissionActivated() {
+    MissionScript::OnMissionActivated();
+    Trainee().ShowTime(false);
+    Inventory::SetDisabled(true);
+
+    staminaBar = FindSceneObject("Stamina");
+    inventoryButton = FindSceneObject("ActiveItem");
+    HalliganTool = FindItem("Halligan");
+    Rauchvorhang = FindItem("Rauchvorhang");
+    Luefter = FindItem("Belueftungsgeraet");
+    Hohlstrahlrohr = FindItem("Hohlstrahlrohr");
+    BurningBox = FindComponent<FlammableObject>("BurningBox");
+    SmokedRoom = FindSceneObject("SmokedRoom");
+    door = FindChild<Door>(*SmokedRoom, "Door");
+    DoorLock = FindChild<Interaction>(door->Object(), "Unlock_outside");
+    TriggerRoom = FindLevelObject<LevelTrigger>("TriggerRoom");
+    ventingArea = FindLevelObject<VentingArea>("VentingArea");
+    SmokeScreenDoor = FindChild<SmokeScreenPlace>(*SmokedRoom, "SmokeScreenPlace");
+
+    staminaBar->SetActive(false);
+    inventoryButton->SetActive(false);
+    for (const Ref<Item>& prop : {HalliganTool, Rauchvorhang, Luefter, Hohlstrahlrohr}) prop->Object().SetActive(false);
+    BurningBox->Object().SetActive(false);
+    ventingArea->SetCollider(false);
+    SmokeScreenDoor->Object().SetActive(false);
+    SmokedRoom->SetActive(false);
+    StartRoutine(PlayTutorial());
+}
+
+Routine TrainingArea::PlayTutorial() {
+    for (const auto lesson :
+         {&TrainingArea::TeachMoving, &TrainingArea::TeachItems, &TrainingArea::TeachFire, &TrainingArea::TeachSmoke}) {
+        co_await (this->*lesson)();
+        co_await Seconds(3);
+    }
+    Instruct("Finished");
+}
+
+Routine TrainingArea::TeachMoving() {
+    constexpr float DEGREES_TO_LOOK = 180;
+    constexpr float METRES_TO_WALK = 10;
+    constexpr float TIRED = 0.75f;
+    constexpr double MAX_SPRINT_SECONDS = 10;
+
+    Trainee().SetLock(true, Player::AllLocks);
+    co_await Dialog::ShowAndWait("Intro");
+    co_await Seconds(3);
+    Trainee().SetLock(false, Player::AllLocks);
+    co_await Dialog::ShowAndWait("LookAroundSwipe");
+    co_await Seconds(3);
+    co_await ExerciseAmount("LookAround", [] { return glm::length(Trainee().LookSpeed()); }, DEGREES_TO_LOOK);
+    co_await ExerciseAmount("Movement", [] { return Trainee().Speed(); }, METRES_TO_WALK);
+
+    Instruct("Duck");
+    co_await Until([] { return Trainee().IsCrouching(); });
+    co_await Seconds(3);
+    co_await While([] { return Trainee().IsCrouching(); });
+    co_await Done();
+
+    Instruct("Sprint");
+    co_await Until(
+        [end = Time::Now() + MAX_SPRINT_SECONDS] { return Trainee().Stamina() <= TIRED || Time::Now() >= end; });
+    staminaBar->SetActive(true);
+    co_await Done();
+    co_await Dialog::ShowAndWait("Stamina");
+}
+
+Routine TrainingArea::TeachItems() {
+    co_await Dialog::ShowAndWait("Items");
+    Present(HalliganTool->Object(), 4, SIDEWAYS);
+    Dialog::Hide();
+    co_await Exercise("PickupItem", Holds(HalliganTool));
+    Present(Rauchvorhang->Object(), 2.5f, SIDEWAYS);
+    co_await Exercise("PickupNextItem", Holds(Rauchvorhang));
+
+    // The lesson has to go on talking while the wheel is open.
+    inventoryButton->SetActive(true);
+    Inventory::SetDisabled(false);
+    Inventory::SetPauseGameWhenOpen(false);
+    Instruct("OpenInventory");
+    co_await Until([] { return Trainee().IsInventoryOpen(); });
+    Notify();
+    Dialog::Hide();
+    co_await Dialog::ShowAndWait("SelectHalligan");
+    co_await Until(Holds(HalliganTool));
+    co_await Done();
+    co_await Dialog::ShowAndWait("UnselectItems");
+    co_await Until(Holds({}));
+    co_await Done();
+    Inventory::SetPauseGameWhenOpen(true);
+
+    Present(Luefter->Object(), 4, 0);
+    co_await Exercise("HeavyItem", Holds(Luefter));
+    co_await Exercise("DropItem", Holds({}));
+    Luefter->Object().SetActive(false);
+}
+
+Routine TrainingArea::TeachFire() {
+    Present(Hohlstrahlrohr->Object(), 4, SIDEWAYS);
+    co_await Exercise("FireHandling", Holds(Hohlstrahlrohr));
+    Present(BurningBox->Object(), 10, std::nullopt);
+    BurningBox->Ignite(1);
+    co_await Exercise("ExtinguishFire", [this] { return !BurningBox->IsBurning(); });
+    co_await Dialog::ShowAndWait("FireOut");
+    co_await Seconds(1);
+    BurningBox->Object().SetActive(false);
+    Dialog::Hide();
+}
+
+Routine TrainingArea::TeachSmoke() {
+    constexpr float COOL = 0.2f;
+
+    DoorLock->SetCollider(false);
+    Present(*SmokedRoom, 10, 180);
+    co_await Exercise("SmokedRoom", [] { return Trainee().IsSCBAActive(); });
+    SmokeScreenDoor->Object().SetActive(true);
+    co_await Exercise("SmokeScreen", [this] { return door->IsCovered(); });
+    co_await Exercise("HelmetLight", [] { return Trainee().IsLampOn(); });
+    co_await Exercise("EquipHalligan", Holds(HalliganTool));
+    DoorLock->SetCollider(true);
+    co_await Exercise("OpenDoor", [this] { return door->IsOpen(); });
+
+    Instruct("EnterRoom");
+    co_await PlayerInside(TriggerRoom);
+    Notify();
+    Dialog::Hide();
+    if (door->IsOpen()) door->Trigger();
+    co_await Exercise("CoolRoom", [] { return Trainee().Heat() < COOL; });
+
+    const Transform& doorway = *door->GetTransform().Parent();
+    Luefter->GetTransform().SetPosition(doorway.Position() + doorway.Forward() * 3.0f);
+    Luefter->Object().SetActive(true);
+    Rauchvorhang->Object().SetActive(false);
+    co_await Exercise("VentilateRoom", Holds(Luefter));
+    ventingArea->SetCollider(true);
+    Instruct("PlaceVentilator");
+    co_await Until([this] { return ventingArea->IsRunning(); });
+    Notify();
+    co_await Dialog::ShowAndWait("VentilateDone");
+    co_await Seconds(3);
+}
+
+}  // namespace com::brantov::vorlune
