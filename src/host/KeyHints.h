@@ -10,11 +10,11 @@
 namespace com::brantov::vorlune {
 
 /// The pad's buttons that a key or a mouse button presses. The other actions share these buttons, or are the stick's.
-inline constexpr std::array KEYED_BUTTONS{
-    ControlSet::Action::Interact,     ControlSet::Action::Pickup,     ControlSet::Action::Inventory,
-    ControlSet::Action::Objectives,   ControlSet::Action::ToggleSCBA, ControlSet::Action::ToggleHeadlight,
-    ControlSet::Action::ToggleCrouch, ControlSet::Action::UseItem,    ControlSet::Action::UseItemAlt,
-    ControlSet::Action::Menu};
+inline constexpr std::array KEYED_BUTTONS{ControlSet::Action::Interact,     ControlSet::Action::Pickup,
+                                          ControlSet::Action::Inventory,    ControlSet::Action::Objectives,
+                                          ControlSet::Action::ToggleSCBA,   ControlSet::Action::ToggleHeadlight,
+                                          ControlSet::Action::ToggleCrouch, ControlSet::Action::UseItem,
+                                          ControlSet::Action::UseItemAlt,   ControlSet::Action::Menu};
 
 /// Dresses the touch pad for a desk: each control shows its key, and the look control, which would only tremble with
 /// the mouse, is hidden.

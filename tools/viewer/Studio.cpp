@@ -42,7 +42,8 @@ void AddGround(const Bounds& subject) {
     MeshBuilder builder;
     const Vec3 reach = Vec3(1, 0, 1) * (glm::length(subject.extents) * 1.5f + 1);
     const Vec3 foot(subject.center.x, std::min(subject.Min().y, 0.0f), subject.center.z);
-    builder.Paint({0.66f, 0.65f, 0.62f}, Surface::Concrete).BoxBetween(foot - reach * 200.0f - UP, foot + reach * 200.0f);
+    builder.Paint({0.66f, 0.65f, 0.62f}, Surface::Concrete)
+        .BoxBetween(foot - reach * 200.0f - UP, foot + reach * 200.0f);
     SceneObject& ground = SceneObject::Create("Ground");
     ground.SetIsStatic(true);
     ground.GetTransform().SetPosition(foot);

@@ -26,7 +26,7 @@ Vec3 Wander(float seed, float turns) {
 }
 
 void KeepBelow(float ceiling, Billboard& billboard) {
-    constexpr float CREEP = 0.5f;      // metres sideways for each metre that it would have risen
+    constexpr float CREEP = 0.5f;     // metres sideways for each metre that it would have risen
     constexpr float FADE_HEIGHT = 3;  // by which it is gone
     const float excess = billboard.position.y + billboard.size.y * 0.25f - ceiling;
     if (excess <= 0) return;

@@ -21,11 +21,14 @@ struct Mood {
     Vec3 horizon;
 };
 
-constexpr Mood DAY{{0.92f, 0.79f, 0.58f}, {0.46f, 0.53f, 0.66f}, {0.44f, 0.40f, 0.34f}, {0.07f, 0.25f, 0.72f},
-                   {0.62f, 0.76f, 0.90f}};
-constexpr Mood GOLDEN{{1.25f, 0.70f, 0.30f}, {0.38f, 0.40f, 0.54f}, {0.36f, 0.29f, 0.25f}, {0.10f, 0.19f, 0.48f},
-                      {0.95f, 0.66f, 0.44f}};
-constexpr Mood NIGHT{{0.10f, 0.14f, 0.23f}, {0.09f, 0.12f, 0.21f}, {0.06f, 0.07f, 0.11f}, {0.003f, 0.008f, 0.035f},
+constexpr Mood DAY{
+    {0.92f, 0.79f, 0.58f}, {0.46f, 0.53f, 0.66f}, {0.44f, 0.40f, 0.34f}, {0.07f, 0.25f, 0.72f}, {0.62f, 0.76f, 0.90f}};
+constexpr Mood GOLDEN{
+    {1.25f, 0.70f, 0.30f}, {0.38f, 0.40f, 0.54f}, {0.36f, 0.29f, 0.25f}, {0.10f, 0.19f, 0.48f}, {0.95f, 0.66f, 0.44f}};
+constexpr Mood NIGHT{{0.10f, 0.14f, 0.23f},
+                     {0.09f, 0.12f, 0.21f},
+                     {0.06f, 0.07f, 0.11f},
+                     {0.003f, 0.008f, 0.035f},
                      {0.03f, 0.05f, 0.11f}};
 
 Mood Blend(const Mood& a, const Mood& b, float t) {

@@ -14,16 +14,16 @@ namespace engine {
 class Texture;
 
 enum class BillboardShape {
-    Glow,     ///< a soft round spot
-    Flame,    ///< licking tongues, hottest at the root; keep it upright
-    Smoke,    ///< a billow, lit from above
-    Spark,    ///< a bright core, good when stretched
-    Droplet,  ///< a bead of water, or a streak when stretched
-    Mist,     ///< a thin, ragged puff: spray, steam, powder
-    Ring,     ///< a ripple
-    Chip,     ///< a hard-edged fleck: debris, leaves
+    Glow,      ///< a soft round spot
+    Flame,     ///< licking tongues, hottest at the root; keep it upright
+    Smoke,     ///< a billow, lit from above
+    Spark,     ///< a bright core, good when stretched
+    Droplet,   ///< a bead of water, or a streak when stretched
+    Mist,      ///< a thin, ragged puff: spray, steam, powder
+    Ring,      ///< a ripple
+    Chip,      ///< a hard-edged fleck: debris, leaves
     Fireball,  ///< a billow of flame that cools to soot with age
-    Shadow    ///< a rounded box with a wide, soft edge
+    Shadow     ///< a rounded box with a wide, soft edge
 };
 
 /// A patch that faces the camera.

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float SHRINK_STEP = 0.95f;
-constexpr float TOLERANCE = 0.5f;          // canvas units
+constexpr float TOLERANCE = 0.5f;            // canvas units
 constexpr Vec2 SHADOW_SHIFT{0.03f, -0.05f};  // font sizes
 
 void PaintLine(Painter& painter, const TextLayout::Line& line, Vec2 pen, float fontSize, Color color, bool isShadow) {
@@ -104,7 +104,8 @@ void Label::Paint(Painter& painter, const Rect& rect) const {
         const Vec2 pen(rect.min.x + (rect.Size().x - line.width * fontSize) * point.x,
                        painter.SnapHeight(top - lineHeight / 2 - Font::BASELINE_DROP * fontSize));
         if (shadow.a > 0) {
-            PaintLine(painter, line, pen + SHADOW_SHIFT * fontSize, fontSize, shadow.WithAlpha(shadow.a * Alpha()), true);
+            PaintLine(painter, line, pen + SHADOW_SHIFT * fontSize, fontSize, shadow.WithAlpha(shadow.a * Alpha()),
+                      true);
         }
         PaintLine(painter, line, pen, fontSize, GetColor(), false);
         top -= lineHeight;

@@ -66,7 +66,9 @@ Placement Layout::PlaceRoot(const SceneObject& root) {
 
     // Projecting two far-apart points, not the unit axes, keeps the rounding out of the scale.
     constexpr float SPAN = 1000;
-    const auto project = [&](Vec3 local) { return camera->WorldToScreenPoint(root.GetTransform().TransformPoint(local)); };
+    const auto project = [&](Vec3 local) {
+        return camera->WorldToScreenPoint(root.GetTransform().TransformPoint(local));
+    };
     const Vec3 origin = project(Vec3(0));
     if (origin.z <= 0) return placement;
     placement.origin = Vec2(origin);

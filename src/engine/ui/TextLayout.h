@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/Label.h"
 #include "engine/assets/Asset.h"
+#include "engine/ui/Label.h"
 
 namespace engine {
 
@@ -45,7 +45,8 @@ public:
 
     /// Does nothing if both are as they were.
     void Set(std::string_view newText, const TextStyle& newStyle);
-    /// Breaks at blanks and after hyphens, and inside a word only if it is too long for a line. Valid until the next call.
+    /// Breaks at blanks and after hyphens, and inside a word only if it is too long for a line. Valid until the next
+    /// call.
     std::span<const Line> Break(float width);
 
 private:

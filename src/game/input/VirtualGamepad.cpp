@@ -122,10 +122,19 @@ void VirtualGamepad::SetRightControl(bool swiping) {
 }
 
 void VirtualGamepad::SetSize(int size) {
-    const Ref<VirtualButton> controls[] = {
-        ButtonEast(),        buttonWest,          ButtonSouth(),        buttonNorth,  startButton,   shoulderButtonLeft,
-        shoulderButtonRight, shoulderTriggerLeft, shoulderTriggerRight, joystickLeft, joystickRight, dpad.up,
-        dpad.down};
+    const Ref<VirtualButton> controls[] = {ButtonEast(),
+                                           buttonWest,
+                                           ButtonSouth(),
+                                           buttonNorth,
+                                           startButton,
+                                           shoulderButtonLeft,
+                                           shoulderButtonRight,
+                                           shoulderTriggerLeft,
+                                           shoulderTriggerRight,
+                                           joystickLeft,
+                                           joystickRight,
+                                           dpad.up,
+                                           dpad.down};
     try {
         for (const Ref<VirtualButton>& control : controls) {
             if (control) control->SetSize(size);

@@ -205,7 +205,8 @@ Corners GetIntersectionPoints(const Planes& planes) {
 }
 
 bool IsInside(Vec3 p, std::span<const Plane> planes) {
-    return std::ranges::all_of(planes, [p](const Plane& plane) { return glm::dot(plane.normal, p) + plane.distance > 0; });
+    return std::ranges::all_of(planes,
+                               [p](const Plane& plane) { return glm::dot(plane.normal, p) + plane.distance > 0; });
 }
 
 float GetWinding(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 up, bool normalize) {

@@ -56,7 +56,8 @@ TEST_F(LayoutTest, ACanvasKeepsItsHeightOnWideScreensAndItsWidthOnNarrowOnes) {
 }
 
 TEST_F(LayoutTest, ARectangleMovesToAPixelUnderAScaledParent) {
-    LoadOnCanvas("{name: Area, UiRect: {anchor: Right, size: 400}, scale: 2, children: [{name: Knob, UiRect: {size: 50}}]}");
+    LoadOnCanvas(
+        "{name: Area, UiRect: {anchor: Right, size: 400}, scale: 2, children: [{name: Knob, UiRect: {size: 50}}]}");
     UiRect& knob = Get<UiRect>("Knob");
     knob.SetScreenPosition({1300, 700});
     EXPECT_TRUE(LiesAt("Knob", {1250, 650, 1350, 750}));

@@ -13,7 +13,8 @@ protected:
         Restart();
         Global<Device>().screenSize = {1920, 1080};
         AddFile("frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"/>)");
-        Load(fmt::format("- {{Canvas: {{}}, children: [{{UiRect: {{anchor: BottomLeft, size: 200}}, {}}}]}}", components));
+        Load(fmt::format("- {{Canvas: {{}}, children: [{{UiRect: {{anchor: BottomLeft, size: 200}}, {}}}]}}",
+                         components));
         Draw();
     }
 

@@ -83,8 +83,8 @@ TEST_F(VirtualGamepadTest, ButtonsStayOnTheScreenAndApartInEveryShapeStyleAndSiz
 }
 
 TEST_F(VirtualGamepadTest, HidesUntilTheLastMenuHasClosed) {
-    const std::pair<bool, bool> opensAndLeavesVisible[] = {{false, true},  {true, false}, {true, false},
-                                                           {false, false}, {false, true}};
+    const std::pair<bool, bool> opensAndLeavesVisible[] = {
+        {false, true}, {true, false}, {true, false}, {false, false}, {false, true}};
     for (const auto& [opens, isVisible] : opensAndLeavesVisible) {
         PointerMenuResponder::Instance()->ChangePointerMenuActivity(opens);
         Step();

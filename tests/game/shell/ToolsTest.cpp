@@ -15,7 +15,7 @@ namespace {
 using ToolsTest = EngineTest;
 
 TEST_F(ToolsTest, SteersAndWrapsHeadings) {
-    const std::pair<Vec3, float> turns[] = {{RIGHT, 90}, {-RIGHT, -90}, {FORWARD, 0},
+    const std::pair<Vec3, float> turns[] = {{RIGHT, 90},  {-RIGHT, -90}, {FORWARD, 0},
                                             {Vec3(0), 0}, {UP, 90},      {{-1, 5, 1}, -45}};
     for (const auto& [direction, angle] : turns) {
         EXPECT_NEAR(Tools::CalculateSteeringAngle(FORWARD, direction), angle, 1e-3f);

@@ -9,7 +9,8 @@ namespace com::brantov::vorlune {
 void MenuTest::Boot(int nextMission, SystemLanguage language) {
     const auto entry = [this](const std::string& name) {
         AddFile(fmt::format("scenes/{}.yaml", name), "[]");
-        return fmt::format("{{missionName: Mission.{0}, missionPreview: icons/ui/flame.svg, scenes: scenes/{0}.yaml}}", name);
+        return fmt::format("{{missionName: Mission.{0}, missionPreview: icons/ui/flame.svg, scenes: scenes/{0}.yaml}}",
+                           name);
     };
     std::string list = fmt::format("trainingArea: {}\nmissions:\n", entry("Training"));
     for (int i = 0; i < MISSION_COUNT; ++i) list += fmt::format("  - {}\n", entry(fmt::format("Drill{}", i)));

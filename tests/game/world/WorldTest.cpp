@@ -16,7 +16,9 @@ public:
     std::vector<std::string> heard;
 
 private:
-    void OnBegin(Interaction& what, std::string_view item, float duration) override { Note("Begin", what, item, duration); }
+    void OnBegin(Interaction& what, std::string_view item, float duration) override {
+        Note("Begin", what, item, duration);
+    }
     void OnUpdate(Interaction& what, float progress) override { Note("Update", what, progress); }
     void OnInterrupt(Interaction& what) override { Note("Interrupt", what); }
     void OnFinished(Interaction& what, std::string_view item) override { Note("Finished", what, item); }
@@ -27,7 +29,9 @@ private:
     void OnPickup(Item& item) override { Note("Pickup", item); }
     void OnDrop(Item& item) override { Note("Drop", item); }
     void OnCombined(Item& item) override { Note("Combined", item); }
-    void OnItemPathNodeReached(MovingItem& item, MotionPath& path, int node) override { Note("Node", item, path, node); }
+    void OnItemPathNodeReached(MovingItem& item, MotionPath& path, int node) override {
+        Note("Node", item, path, node);
+    }
     void OnCraneMovingUp() override { Note("CraneMovingUp"); }
     void OnCraneReachedTop() override { Note("CraneReachedTop"); }
     void OnCraneMovingDown() override { Note("CraneMovingDown"); }

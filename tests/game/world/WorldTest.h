@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioSource.h"
-#include "game/world/items/Inventory.h"
 #include "game/support/RigTest.h"
+#include "game/world/items/Inventory.h"
 
 namespace com::brantov::vorlune {
 

@@ -94,8 +94,8 @@ std::vector<PlacedMesh> StaticChunks::Casters() const {
 
 StaticChunks::Key StaticChunks::KeyOf(const Renderer& renderer) {
     const Bounds bounds = renderer.GetBounds();
-    Key key{0, static_cast<int>(renderer.GetHandle().slot), 0, 0, renderer.Object().GetLayer().index,
-            renderer.GetShadowMode()};
+    Key key{0, static_cast<int>(renderer.GetHandle().slot), 0,
+            0, renderer.Object().GetLayer().index,          renderer.GetShadowMode()};
     for (const SizeClass& size : SIZE_CLASSES) {
         if (glm::length(bounds.extents) <= size.maxRadius) {
             const glm::ivec3 cell = glm::floor(bounds.center / Vec3(size.cellWidth, size.cellHeight, size.cellWidth));

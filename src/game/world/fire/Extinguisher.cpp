@@ -205,7 +205,8 @@ void Extinguisher::OnUpdate() {
 
 void Extinguisher::ShowImpact() {
     if (waterParticles && doTracing) {
-        waterParticles->SetLimits({.reach = impact ? glm::distance(startPos, impact->position) : std::optional<float>()});
+        waterParticles->SetLimits(
+            {.reach = impact ? glm::distance(startPos, impact->position) : std::optional<float>()});
     }
     if (impact && waterHitPlane) waterHitPlane->SetPose(impact->position, FromToRotation(UP, impact->normal));
     if (impact && isHittingFire && waterHitParticles) waterHitParticles->GetTransform().SetPosition(impact->position);

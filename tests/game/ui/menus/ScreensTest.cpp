@@ -59,12 +59,11 @@ TEST_P(ScreensTest, EveryTextFitsAndEveryControlSuitsAThumb) {
     Inspect("Pause");
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, ScreensTest,
-                         testing::Values(Screen{SystemLanguage::English, {1024, 768}},
-                                         Screen{SystemLanguage::German, {1024, 768}},
-                                         Screen{SystemLanguage::English, {1280, 720}},
-                                         Screen{SystemLanguage::German, {1680, 720}}),
-                         [](const auto& info) { return fmt::format("{}{}", EnumName(info.param.language), info.param.size.x); });
+INSTANTIATE_TEST_SUITE_P(
+    Menus, ScreensTest,
+    testing::Values(Screen{SystemLanguage::English, {1024, 768}}, Screen{SystemLanguage::German, {1024, 768}},
+                    Screen{SystemLanguage::English, {1280, 720}}, Screen{SystemLanguage::German, {1680, 720}}),
+    [](const auto& info) { return fmt::format("{}{}", EnumName(info.param.language), info.param.size.x); });
 
 }  // namespace
 }  // namespace com::brantov::vorlune

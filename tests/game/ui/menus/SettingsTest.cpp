@@ -51,7 +51,8 @@ TEST_F(SettingsTest, ChangesActAtOnceAndAreStoredOnLeaving) {
 
     Slide("VolumeSlider", 0.25f);
     Slide("LookSpeedSlider", 1);
-    for (const char* name : {"InvertY", "HeadBob", "Vibration", "Swiping", "ButtonSize", "Settings.SizeSmall"}) Tap(name);
+    for (const char* name : {"InvertY", "HeadBob", "Vibration", "Swiping", "ButtonSize", "Settings.SizeSmall"})
+        Tap(name);
     EXPECT_NEAR(*LoadAsset<AudioMixer>(AudioMixer::ADDRESS)->GetFloat(AudioMixer::MASTER_VOLUME), -40, 0.01f);
     EXPECT_EQ(announcedSize, 0);
     EXPECT_FALSE(Global<Preferences>().HasKey("Volume"));

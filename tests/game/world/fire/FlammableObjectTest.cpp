@@ -86,9 +86,9 @@ TEST_F(FlammableObjectTest, LightsItsNeighboursByDistance) {
         float burnValue;
         float seconds;
     } cases[] = {
-        {"[1, 0, 0]", 1, 1, 1},          {"[6, 0, 0]", 1, 1, 1 / 0.75f}, {"[1, 0, 0]", 0.5f, 1, 2},
-        {"[0, 2.4, 0]", 1, 1, 1.02f},    {"[0, 2.6, 0]", 1, 1, NEVER},   {"[11.5, 0, 0]", 1, 1, NEVER},
-        {"[1, 0, 0]", 0, 1, NEVER},      {"[1, 0, 0]", 1, 0.9f, NEVER},
+        {"[1, 0, 0]", 1, 1, 1},       {"[6, 0, 0]", 1, 1, 1 / 0.75f}, {"[1, 0, 0]", 0.5f, 1, 2},
+        {"[0, 2.4, 0]", 1, 1, 1.02f}, {"[0, 2.6, 0]", 1, 1, NEVER},   {"[11.5, 0, 0]", 1, 1, NEVER},
+        {"[1, 0, 0]", 0, 1, NEVER},   {"[1, 0, 0]", 1, 0.9f, NEVER},
     };
     for (const auto& [at, scale, burnValue, seconds] : cases) {
         SCOPED_TRACE(fmt::format("at {}, scale {}, beside a fire at {}", at, scale, burnValue));
@@ -134,8 +134,8 @@ TEST_F(FlammableObjectTest, CatchesAgainSlowlyAfterWaterAndStaysAlight) {
     Object("Sign").SetActive(true);
     Object("Chair").SetActive(false);
     EXPECT_TRUE(Object("Sign").IsActive()) << "the effects run only at the first stop";
-    EXPECT_THAT(Hooks(), ElementsAre("start Stove", "start Chair", "hit Chair None", "out Chair", "start Chair",
-                                     "out Chair"));
+    EXPECT_THAT(Hooks(),
+                ElementsAre("start Stove", "start Chair", "hit Chair None", "out Chair", "start Chair", "out Chair"));
     EXPECT_EQ(Unhandled(), 0);
 }
 

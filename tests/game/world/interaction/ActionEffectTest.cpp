@@ -57,8 +57,13 @@ TEST_F(ActionEffectTest, ATargetWithoutTheComponentIsSkippedWithAWarning) {
     Load("- {name: Bare}");
     const Ref<SceneObject> bare = Object("Bare");
     using enum ActionEffect;
-    ActionEffectDescription::Apply({}, {{ColliderOn, bare}, {Trigger, bare}, {PlayAnimation, bare}, {PlaySound, bare},
-                                        {Trigger_POI}, {DisablePickUp, bare}, {Deactivate, bare}});
+    ActionEffectDescription::Apply({}, {{ColliderOn, bare},
+                                        {Trigger, bare},
+                                        {PlayAnimation, bare},
+                                        {PlaySound, bare},
+                                        {Trigger_POI},
+                                        {DisablePickUp, bare},
+                                        {Deactivate, bare}});
     EXPECT_EQ(CountLog("ColliderOn is set, but Bare is missing an InteractiveObject component"), 1);
     EXPECT_EQ(TakeLog(" is missing an "), 5);
     EXPECT_FALSE(bare->IsActive());

@@ -13,7 +13,8 @@ class DoorTest : public WorldTest {
 protected:
     /// Its lists switch "Lamp" on when it opens, and off when it closes. A movement takes a second.
     Door& LoadDoor(std::string_view fields, bool isAnimated = true) {
-        const std::string_view clips = "{open: {tracks: {Leaf: {0: 0, 1: 90}}}, close: {tracks: {Leaf: {0: 90, 1: 0}}}}";
+        const std::string_view clips =
+            "{open: {tracks: {Leaf: {0: 0, 1: 90}}}, close: {tracks: {Leaf: {0: 90, 1: 0}}}}";
         BeginLevel(fmt::format(R"(
 - {{name: Lamp, active: false}}
 - name: Frame
@@ -26,7 +27,8 @@ protected:
       Door: {{actionEffectDescriptions: {{actionEffect: Activate, gameObject: Lamp}},
              closeEffectDescriptions: {{actionEffect: Deactivate, gameObject: Lamp}}, {0}}}
       children: [{{name: Leaf}}]
-)", fields, isAnimated ? clips : "{}"));
+)",
+                               fields, isAnimated ? clips : "{}"));
         return Get<Door>("Door");
     }
 

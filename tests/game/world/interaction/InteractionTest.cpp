@@ -63,7 +63,9 @@ TEST_F(InteractionTest, KeepsItsProgressOnlyForTheSameSetup) {
 }
 
 TEST_F(InteractionTest, AnInstantOneCompletesEvenInAPausedFrameAndMayBeForOnceOnly) {
-    BeginLevel("- {name: Seal, BoxCollider: {}, Interaction: {interactionSetup: {duration: 0}, resetProgressWhenDone: false}}");
+    BeginLevel(
+        "- {name: Seal, BoxCollider: {}, Interaction: {interactionSetup: {duration: 0}, resetProgressWhenDone: "
+        "false}}");
     auto& seal = Get<Interaction>("Seal");
     seal.BeginInteraction(nullptr);
     seal.UpdateInteraction(0);
@@ -105,7 +107,8 @@ TEST_F(InteractionTest, ForceCountsAsAFailureAndToolsEarnTrophies) {
         BeginLevel(fmt::format(R"(
 - {{name: {0}, BoxCollider: {{}}, Item: {{}}}}
 - {{name: Lock, BoxCollider: {{}}, Interaction: {{interactionSetup: [{1}{{itemName: {0}}}]}}}}
-)", row.item, row.isForced ? "{}, " : ""));
+)",
+                               row.item, row.isForced ? "{}, " : ""));
         Mission::SetIsCampaign(true);
         Complete("Lock", Get<Item>(row.item));
         EXPECT_EQ(TakeLog("Latchkey Child"), row.latchkey);

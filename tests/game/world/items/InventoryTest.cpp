@@ -143,9 +143,7 @@ TEST_F(InventoryTest, TheItemFollowsTheHandsIntoAndOutOfItsUse) {
 TEST_F(InventoryTest, AUseThatIsCutShortLeavesNothingWaiting) {
     Inventory& inventory = GetInventory();
     const Ref<Item> saw = PickUp("Saw");
-    const auto beginUse = [&] {
-        return inventory.StartRoutine(inventory.BeginUseActiveItem(GetPlayer(), 0, false));
-    };
+    const auto beginUse = [&] { return inventory.StartRoutine(inventory.BeginUseActiveItem(GetPlayer(), 0, false)); };
     const RoutineHandle interrupted = beginUse();
     Await(inventory.StopUseActiveItem(GetPlayer()));
     Step();
