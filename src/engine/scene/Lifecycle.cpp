@@ -67,7 +67,7 @@ void Lifecycle::UpdateLiveness(Component& component) {
 }
 
 void Lifecycle::StartPending() {
-    // NOLINTNEXTLINE(modernize-loop-convert): an OnStart may enable more components
+    // By index, as an OnStart may enable more components
     for (std::size_t i = 0; i < awaitingStart.size(); ++i) {
         Component* component = awaitingStart[i].Get();
         if (!component || !component->isLive || std::exchange(component->isStarted, true)) continue;

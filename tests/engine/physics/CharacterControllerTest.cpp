@@ -78,7 +78,9 @@ TEST_F(Walking, TakesStairsMadeOfTriangles) {
     std::vector<Vec3> vertices;
     std::vector<std::uint32_t> indices;
     for (std::uint32_t edge = 0; edge <= 20; ++edge) {
-        const Vec3 middle(0, (edge + 1) / 2 * 0.18, edge == 20 ? 9 : edge / 2 * 0.27);
+        const std::uint32_t risers = (edge + 1) / 2;
+        const std::uint32_t treads = edge / 2;
+        const Vec3 middle(0, risers * 0.18, edge == 20 ? 9 : treads * 0.27);
         vertices.insert(vertices.end(), {middle - RIGHT, middle + RIGHT});
         if (const std::uint32_t i = edge * 2; i > 0) indices.insert(indices.end(), {i - 2, i - 1, i, i - 1, i, i + 1});
     }

@@ -146,7 +146,8 @@ void MeshPass::SetLights(const Program& program, const Bounds& bounds) const {
         }
     }
     program.Set("uLights", std::span(values).first(count));
-    program.Set("uLightCount", Vec4(count / 3));
+    const auto lightCount = count / 3;
+    program.Set("uLightCount", Vec4(lightCount));
 }
 
 void MeshPass::SetProperties(const Program& program, const Renderer& renderer) {
