@@ -88,20 +88,16 @@ std::function<bool()> Holds(Ref<Item> item) {
     return [item] { return Trainee().ActiveItem() == item; };
 }
 
-/// Shows a prop that many metres ahead of the player, turned from his heading by `yaw`.
-void Present(SceneObject& prop, float distance, std::optional<float> yaw) {
-    prop.GetTransform().SetPosition(Trainee().Position() + Trainee().Forward() * distance);
-    if (yaw) prop.GetTransform().SetEuler({0, Trainee().Heading() + *yaw, 0});
-    prop.SetActive(true);
-}
-
 }  // namespace
 
 /// Four lessons in the fire station's yard: moving, items, fire and smoke. It has no goals, and is left through the
 /// pause menu.
 class TrainingArea final : public MissionScript {
 public:
-    static void Describe(Schema<TrainingArea>& schema) { schema.Field("skybox", &TrainingArea::skybox); }
+    static void Describe(Schema<TrainingArea>& schema) {
+        schema.Field("skybox", &TrainingArea::skybox);
+        schema.Field("propRange", &TrainingArea::propRange);
+    }
 
 private:
     static constexpr float SIDEWAYS = 90;
@@ -115,6 +111,8 @@ private:
     void OnExtinguisherEffect(FlammableObject& /*fire*/, DamageEffect /*effect*/) override {}
 
     void ReloadDialogs(ControlSet::Preset currentPreset);
+    /// Shows a prop that many metres ahead of the player, turned from his heading by `yaw`.
+    void Present(SceneObject& prop, float distance, std::optional<float> yaw) const;
     Routine PlayTutorial();
     Routine TeachMoving();
     Routine TeachItems();
@@ -122,6 +120,7 @@ private:
     Routine TeachSmoke();
 
     Asset<Sky> skybox;
+    float propRange = 1000;  // how far from this object, along x and z, the player can still get at a prop
 
     Ref<Item> HalliganTool;
     Ref<Item> Rauchvorhang;
@@ -198,6 +197,21 @@ void TrainingArea::OnMissionActivated() {
     SmokeScreenDoor->Object().SetActive(false);
     SmokedRoom->SetActive(false);
     StartRoutine(PlayTutorial());
+}
+
+void TrainingArea::Present(SceneObject& prop, float distance, std::optional<float> yaw) const {
+    Player& player = Trainee();
+    const Vec3 toMiddle = Flattened(GetTransform().Position() - player.Position());
+    Vec3 direction = player.Forward();
+    const Vec3 fromMiddle = glm::abs(direction * distance - toMiddle);
+    if (std::max(fromMiddle.x, fromMiddle.z) > propRange) {
+        // He is facing out of the yard, and could never follow it there.
+        direction = Normalized(toMiddle);
+        player.ForceLookAt(player.Position() + direction * distance + UP);
+    }
+    prop.GetTransform().SetPosition(player.Position() + direction * distance);
+    if (yaw) prop.GetTransform().SetRotation(AngleAxis(*yaw, UP) * LookRotation(direction));
+    prop.SetActive(true);
 }
 
 Routine TrainingArea::PlayTutorial() {
