@@ -53,6 +53,20 @@ void Merge(std::vector<DataNode::Entry>& entries, DataNode::Entry entry) {
     }
 }
 
+/// Those that the prefab doesn't declare itself are for the one it extends.
+std::vector<DataNode::Entry> ArgumentsForBase(const DataNode& file, std::span<const DataNode::Entry> arguments) {
+    const std::optional<DataNode> declared = file.Find("params");
+    std::vector<DataNode::Entry> others;
+    for (const DataNode::Entry& argument : arguments) {
+        if (declared && declared->Find(argument.key)) continue;
+        if (!file.Find("prefab")) {
+            argument.keyNode.Refuse(fmt::format("{0} has no parameter '{1}'", *file.Scope()->file, argument.key));
+        }
+        others.push_back(argument);
+    }
+    return others;
+}
+
 /// The n-th description goes to the n-th component of that class.
 void ApplyComponents(ObjectPlan& plan, const DataNode::Entry& entry) {
     const ComponentType* type = ComponentType::Find(entry.key);
@@ -136,7 +150,8 @@ ObjectPlan& ObjectPlanner::NewPlan(ObjectPlan& parent, const DataNode& node) {
     return plan;
 }
 
-void ObjectPlanner::Describe(ObjectPlan& plan, std::span<const DataNode> descriptions) {
+void ObjectPlanner::Describe(ObjectPlan& plan, std::span<const DataNode> descriptions,
+                             std::span<const DataNode::Entry> handedOn) {
     plan.Blame([&] {
         std::optional<DataNode> prefab;
         std::vector<DataNode::Entry> arguments;
@@ -151,6 +166,7 @@ void ObjectPlanner::Describe(ObjectPlan& plan, std::span<const DataNode> descrip
                 if (!IsStructural(entry.key) && entry.key != "name") keys.push_back(std::move(entry));
             }
         }
+        for (const DataNode::Entry& argument : handedOn) Merge(arguments, argument);
         if (prefab) {
             UsePrefab(plan, *prefab, arguments);
         } else if (!arguments.empty()) {
@@ -173,7 +189,7 @@ void ObjectPlanner::UsePrefab(ObjectPlan& plan, const DataNode& name, std::span<
     const std::string outerName = plan.Name();
     if (outerName.empty() && !file.Find("name")) plan.names.push_back(path.substr(path.rfind('/') + 1));
     openPrefabs.push_back(path);
-    Describe(plan, std::array{file.InScope(BindParameters(plan, file, arguments))});
+    Describe(plan, std::array{file.InScope(BindParameters(plan, file, arguments))}, ArgumentsForBase(file, arguments));
     openPrefabs.pop_back();
     if (!outerName.empty() && plan.Name() != outerName) plan.names.push_back(outerName);
 }
@@ -193,11 +209,6 @@ std::shared_ptr<const DataScope> ObjectPlanner::BindParameters(ObjectPlan& plan,
         const auto given = std::ranges::find(arguments, declared.key, &DataNode::Entry::key);
         declared.value = given == arguments.end() ? declared.value.InScope(snapshot()) : given->value;
         parameters.push_back(std::move(declared));
-    }
-    for (const DataNode::Entry& argument : arguments) {
-        if (std::ranges::find(parameters, argument.key, &DataNode::Entry::key) == parameters.end()) {
-            argument.keyNode.Refuse(fmt::format("{0} has no parameter '{1}'", *bound.file, argument.key));
-        }
     }
     return snapshot();
 }

@@ -24,7 +24,8 @@ private:
     void AddObjects(ObjectPlan& parent, const DataNode& node);
     ObjectPlan& NewPlan(ObjectPlan& parent, const DataNode& node);
     /// Later descriptions are laid over earlier ones.
-    void Describe(ObjectPlan& plan, std::span<const DataNode> descriptions);
+    void Describe(ObjectPlan& plan, std::span<const DataNode> descriptions,
+                  std::span<const DataNode::Entry> handedOn = {});
     void UsePrefab(ObjectPlan& plan, const DataNode& name, std::span<const DataNode::Entry> arguments);
     std::shared_ptr<const DataScope> BindParameters(ObjectPlan& plan, const DataNode& file,
                                                     std::span<const DataNode::Entry> arguments);

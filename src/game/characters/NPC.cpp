@@ -30,6 +30,7 @@ constexpr std::string_view OFFERING = "Offering";
 constexpr std::string_view KNEEL = "Kneel";
 constexpr std::string_view SCARED = "Scared";
 constexpr std::string_view POISONED = "Poisoned";
+constexpr std::string_view COUGHING = "Coughing";
 constexpr std::string_view MOVEMENT = "Movement";
 
 constexpr float SQR_PLAYER_NEAR = 20;
@@ -167,6 +168,8 @@ void NPC::SetScared(bool on) {
 }
 
 void NPC::GiveSmokeMask(Item& item) {
+    // Plaits and brims would stick through the hood.
+    if (const Ref<Transform> hair = head ? head->Find("Hair") : nullptr) hair->Object().SetActive(false);
     item.LinkExternalModel(head);
     ignoreSmoke = true;
 }
@@ -288,6 +291,7 @@ void NPC::OnUpdate() {
     if (isIdle || currState == State::Kneeling) heading.Update(GetTransform(), timeStep);
     NoticePlayer();
     if (smoke.Update(ignoreSmoke, timeStep)) SetKnockedOut(true, false);
+    animator->SetBool(COUGHING, IsInSmokedRoom() && !ignoreSmoke);
 }
 
 void NPC::OnLateUpdate() {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "game/player/Player.h"
 #include "game/shell/GameProgress.h"
+#include "game/world/interaction/LevelTrigger.h"
 
 namespace com::brantov::vorlune {
 
@@ -20,6 +21,7 @@ void Elevator::Describe(Schema<Elevator>& schema) {
     schema.Field("animMoveUp", &Elevator::animMoveUp);
     schema.Field("animMoveDown", &Elevator::animMoveDown);
     schema.Field("parent", &Elevator::parent).Required();
+    schema.Field("requiredInside", &Elevator::requiredInside);
     schema.Field("topEffectDescriptions", &Elevator::topEffectDescriptions);
     schema.Field("bottomEffectDescriptions", &Elevator::bottomEffectDescriptions);
 }
@@ -46,7 +48,7 @@ void Elevator::Depart() {
     animation->Play(movedUp ? animMoveDown : animMoveUp);
     player.SetLock(true, RIDE_LOCKS);
     playerParent = player.GetTransform().Parent();
-    player.GetTransform().SetParent(parent);
+    if (!requiredInside || requiredInside->IsInside()) player.GetTransform().SetParent(parent);
 }
 
 void Elevator::Arrive() {

@@ -10,6 +10,8 @@ class Animation;
 
 namespace com::brantov::vorlune {
 
+class LevelTrigger;
+
 /// The control of a platform that carries the player up, and down again the next time. He can only look meanwhile.
 class Elevator final : public Interaction {
 public:
@@ -31,7 +33,8 @@ private:
     Ref<Animation> animation;
     std::string animMoveUp = "moveUp";
     std::string animMoveDown = "moveDown";
-    Ref<Transform> parent;  ///< the platform
+    Ref<Transform> parent;             ///< the platform
+    Ref<LevelTrigger> requiredInside;  ///< if set, a player outside it stays behind, as at a call button
     EffectList topEffectDescriptions;
     EffectList bottomEffectDescriptions;
 

@@ -1,7 +1,9 @@
 #include "game/world/vehicles/CraneCabinEvent.h"
 
+#include "engine/audio/AudioSource.h"
 #include "game/mission/Mission.h"
 #include "game/player/Player.h"
+#include "game/world/PauseWithGame.h"
 
 namespace com::brantov::vorlune {
 
@@ -23,6 +25,10 @@ void CraneCabinEvent::Describe(Schema<CraneCabinEvent>& schema) {
     schema.Method("OnReachedTop", &CraneCabinEvent::OnReachedTop);
     schema.Method("OnStartMovingDown", &CraneCabinEvent::OnStartMovingDown);
     schema.Method("OnReachedGround", &CraneCabinEvent::OnReachedGround);
+}
+
+void CraneCabinEvent::OnCreate() {
+    PauseWithGame(GetComponent<AudioSource>());  // the ladder's motor
 }
 
 void CraneCabinEvent::OnStartMovingUp() {

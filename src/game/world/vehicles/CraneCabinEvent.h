@@ -13,6 +13,9 @@ public:
     void OnReachedTop();
     void OnStartMovingDown();
     void OnReachedGround();
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace com::brantov::vorlune
