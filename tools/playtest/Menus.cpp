@@ -1,0 +1,127 @@
+#include "Menus.h"
+
+#include "World.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Ui.h"
+#include "game/mission/Mission.h"
+#include "game/player/Player.h"
+#include "game/shell/SceneLoader.h"
+#include "game/shell/ScreenFade.h"
+#include "game/ui/menus/MainMenu.h"
+#include "game/ui/menus/SelectableMission.h"
+
+namespace com::brantov::vorlune::playtest {
+namespace {
+
+// Seconds.
+constexpr float SCREEN_PATIENCE = 40;
+constexpr float LONGEST_INTRO = 180;
+constexpr float GLANCE = 0.1f;
+
+constexpr int FRAMES_OF_A_TAP = 3;
+
+std::string IncidentOf(std::string_view missionClass) {
+    return fmt::format("scenes/missions/{}.yaml", missionClass);
+}
+
+bool IsScreenClear() {
+    return !SceneLoader::IsLoading() && ScreenFade::Instance() && ScreenFade::Instance()->Alpha() == 0;
+}
+
+}  // namespace
+
+bool IsMissionOf(const MissionSetup::Mission& mission, std::string_view missionClass) {
+    return std::ranges::count(mission.scenes, IncidentOf(missionClass)) > 0;
+}
+
+MissionSetup::Mission UnlistedMission(std::string_view missionClass) {
+    return {.missionName = std::string(missionClass),
+            .missionPreview = {},
+            .activeScene = 1,
+            .scenes = {"scenes/rig.yaml", IncidentOf(missionClass)}};
+}
+
+bool Menus::TryTap(std::string_view widget) {
+    for (const Ref<SceneObject>& object : FindNamed(widget)) {
+        const Ref<Selectable> control = object->GetComponent<Selectable>();
+        if (!object->IsActive() || (control && !control->IsUsable()) || !session.Fingers().Tap(*object)) continue;
+        session.Step(FRAMES_OF_A_TAP);
+        return true;
+    }
+    return false;
+}
+
+void Menus::Tap(std::string_view widget) {
+    for (const Deadline deadline(session, SCREEN_PATIENCE); !TryTap(widget); session.Wait(GLANCE)) {
+        if (deadline.HasPassed()) throw StepFailure("no finger can reach a widget '{}'", widget);
+    }
+}
+
+void Menus::AwaitMainMenu() {
+    if (!session.WaitUntil([] { return IsScreenClear() && FindFirstOfType<MainMenu>(); }, SCREEN_PATIENCE)) {
+        throw StepFailure("the main menu does not come up");
+    }
+}
+
+void Menus::Open(std::string_view missionClass) {
+    AwaitMainMenu();
+    const std::span<const MissionSetup::Mission> missions = SceneLoader::GetMissions();
+    const auto listed = std::ranges::find_if(missions, [&](const auto& one) { return IsMissionOf(one, missionClass); });
+    if (listed != missions.end()) {
+        Tap("AllMissions");
+        ChooseTile(static_cast<int>(listed - missions.begin()));
+    } else if (missionClass == "TrainingArea") {
+        Tap("Training");
+    } else if (Global<Content>().Exists(IncidentOf(missionClass))) {
+        Mission::SetIndex(-1);
+        SceneLoader::LoadMissionScene(UnlistedMission(missionClass));
+    } else {
+        throw StepFailure("there is no {}", IncidentOf(missionClass));
+    }
+}
+
+void Menus::ChooseTile(int missionIndex) {
+    do {
+        for (const Ref<SelectableMission>& tile : FindAllOfType<SelectableMission>()) {
+            if (tile->MissionIndex() == missionIndex && TryTap(tile->Name())) return;
+        }
+    } while (TryTap("NextMissions"));
+    throw StepFailure("the mission has no tile to tap. Has it a missionPreview?");
+}
+
+void Menus::AwaitIntro() {
+    bool hasBegunLoading = false;
+    const auto isDecided = [&] {
+        hasBegunLoading = hasBegunLoading || SceneLoader::IsLoading();
+        if (!IsScreenClear()) return false;
+        return Mission::Active() || Mission::IsCutscene() || (hasBegunLoading && FindFirstOfType<MainMenu>());
+    };
+    session.WaitUntil(isDecided, LONGEST_INTRO);
+    if (!Mission::Active() && !Mission::IsCutscene()) throw StepFailure("no mission begins");
+}
+
+void Menus::AwaitMission() {
+    AwaitIntro();
+    if (!session.WaitUntil([] { return Mission::Active() && PadFingers::IsPadUsable(); }, LONGEST_INTRO)) {
+        throw StepFailure("the mission does not become active");
+    }
+    session.Step(FRAMES_OF_A_TAP);
+}
+
+void Menus::LeaveMission() {
+    session.Fingers().ReleaseAll();
+    for (const Deadline deadline(session, LONGEST_INTRO); Player::Instance() || !IsScreenClear();
+         session.Wait(GLANCE)) {
+        if (deadline.HasPassed()) throw StepFailure("nothing leads out of the mission");
+        if (!Player::Instance()) continue;
+        const auto tap = [this](std::string_view widget) { return TryTap(widget); };
+        constexpr std::array<std::string_view, 5> WAYS_OUT{"LeaveMission", "CloseReport", "ShowAll", "GiveUp",
+                                                           "SlotNone"};
+        if (std::ranges::any_of(WAYS_OUT, tap)) continue;
+        const Ref<SceneObject> back = FindObjectWithTag("Cancel");
+        if (!(back && session.Fingers().Tap(*back))) session.Fingers().Tap(PadFingers::Action::Menu);
+        session.Step(FRAMES_OF_A_TAP);
+    }
+}
+
+}  // namespace com::brantov::vorlune::playtest

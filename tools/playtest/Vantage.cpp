@@ -1,0 +1,243 @@
+#include "Vantage.h"
+
+#include "World.h"
+#include "engine/physics/Physics.h"
+#include "game/characters/NPC.h"
+#include "game/player/Constants.h"
+#include "game/player/InteractionHandler.h"
+#include "game/player/Player.h"
+#include "game/world/fire/Extinguisher.h"
+#include "game/world/fire/FlammableObject.h"
+#include "game/world/interaction/Door.h"
+#include "game/world/interaction/LevelTrigger.h"
+
+namespace com::brantov::vorlune::playtest {
+namespace {
+
+// Metres.
+constexpr float EYE_HEIGHT = 1.66f;
+constexpr float CROUCHED_EYE_HEIGHT = 0.91f;
+constexpr float STANDING_SLACK = 0.08f;
+constexpr float REACH_SLACK = 0.12f;
+constexpr float FAILURE_RADIUS = 0.45f;
+constexpr float TALKING_DISTANCE = 2;
+constexpr float SPRAYING_DISTANCE = 2.5f;
+constexpr float MAX_SPRAYING_DISTANCE = 14;
+constexpr float SCANNING_DISTANCE = 2;
+constexpr float MAX_SCANNING_DISTANCE = 8;
+constexpr float BESIDE = 1.2f;
+constexpr float MAX_ABOVE_FLOOR = 2.2f;
+constexpr float MAX_BELOW_FLOOR = 0.5f;
+/// About where a held nozzle is, seen from the eye.
+constexpr Vec3 NOZZLE_OFFSET{0.15f, -0.25f, 0.5f};
+
+/// The upward part of the steepest view.
+constexpr float MAX_SLOPE = 0.975f;
+
+// In metres of walking.
+constexpr float DRAWBACK_PER_METRE = 2;
+constexpr float DRAWBACK_CROUCHED = 3;
+constexpr float DRAWBACK_HIDDEN = 15;
+
+Ray RayTo(Vec3 from, Vec3 to) {
+    return {from, Normalized(to - from)};
+}
+
+/// Nothing solid lies between the two, but for what is right at the point or belongs to `object`.
+bool IsInView(Vec3 eye, Vec3 point, Ref<SceneObject> object, float margin) {
+    Physics::Hits hits;
+    const float distance = std::max(glm::distance(eye, point) - margin, 0.0f);
+    const int count = Physics::RaycastAll(RayTo(eye, point), distance, hits, LayerMask::Of({"Default", "Interactive"}));
+    return std::ranges::all_of(std::span(hits).first(count), [&](const RaycastHit& hit) {
+        return hit.collider->IsTrigger() || (object && hit.collider->GetTransform().IsWithin(object->GetTransform()));
+    });
+}
+
+bool StandsIn(const SceneObject& volume, Vec3 feet) {
+    const Vec3 waist = feet + UP * CROUCHED_EYE_HEIGHT;
+    return std::ranges::any_of(volume.GetComponents<Collider>(), [&](const Ref<Collider>& collider) {
+        const Vec3 offset = collider->ClosestPoint(waist) - waist;
+        return glm::length(Flattened(offset)) < STANDING_SLACK && std::abs(offset.y) < CROUCHED_EYE_HEIGHT - 0.2f;
+    });
+}
+
+float DistanceFromChest(const Bounds& bounds, Vec3 feet) {
+    const Vec3 chest = feet + UP * (EYE_HEIGHT + CROUCHED_EYE_HEIGHT) / 2.0f;
+    return glm::distance(chest, bounds.ClosestPoint(chest));
+}
+
+/// How far a floor is from being the one over which those bounds are.
+float HeightOff(const Bounds& bounds, Vec3 feet) {
+    return std::max({bounds.Min().y - MAX_ABOVE_FLOOR - feet.y, feet.y - MAX_BELOW_FLOOR - bounds.Max().y, 0.0f});
+}
+
+Destination PlaceBeside(Bounds bounds, Ref<SceneObject> object, std::string description, float bestDistance) {
+    const auto across = [=](Vec3 feet) { return glm::length(Flattened(bounds.ClosestPoint(feet) - feet)); };
+    const auto distance = [=](Vec3 feet) {
+        return std::max(across(feet) - bestDistance, 0.0f) + HeightOff(bounds, feet);
+    };
+    const auto drawback = [=](Vec3 feet) -> std::optional<float> {
+        if (across(feet) > BESIDE || HeightOff(bounds, feet) > 0) return std::nullopt;
+        const Vec3 eye = feet + UP * EYE_HEIGHT;
+        if (!IsInView(eye, bounds.ClosestPoint(eye), object, STANDING_SLACK)) return std::nullopt;
+        return distance(feet) * 4 * DRAWBACK_PER_METRE;
+    };
+    return {std::move(description), distance, drawback};
+}
+
+}  // namespace
+
+Vantage::Vantage(SceneObject& object, std::string description, float bestDistance, float maxDistance)
+    : object(object), description(std::move(description)), bestDistance(bestDistance), maxDistance(maxDistance) {}
+
+Vantage Vantage::ToReach(Component& component) {
+    const Ref<IInteractiveObject> target = Ref(component).As<IInteractiveObject>();
+    const Ref<PointOfInterest> point = target.As<PointOfInterest>();
+    const float reach =
+        target->InteractDistance() > 0 ? target->InteractDistance() : Constants::INTERACT_RAYCAST_DISTANCE;
+    Vantage vantage(component.Object(), fmt::format("a place from which the cross-hair reaches {}", component),
+                    std::min(reach, TALKING_DISTANCE), point ? reach : 2 * reach);
+
+    const auto mask = FieldValue<LayerMask>(ThePlayer(), "interactionRaycastLayer");
+    vantage.hits = [=, isFixedReach = static_cast<bool>(point)](Vec3 eye, Vec3 aim, bool slack) {
+        const Ray view = RayTo(eye, aim);
+        const auto [seen, distance] = ThePlayer().GetInteractionHandler().FindNearestInteractiveObject(view, mask);
+        const float limit = isFixedReach ? reach : reach * (1 + std::abs(view.direction.y));
+        return seen && seen == target && distance <= limit - (slack ? REACH_SLACK : 0);
+    };
+    if (const Ref<Door> door = target.As<Door>()) {
+        vantage.allowsStanding = [door](Vec3 feet) { return IsOnUsableSide(*door, feet); };
+        // Clear of the leaf as it swings, where there is room.
+        vantage.drawback = [door](Vec3 feet) {
+            return 4 * std::max(BESIDE - glm::length(Flattened(BoundsOf(door->Object()).center - feet)), 0.0f);
+        };
+    } else if (const auto inside = point ? FieldValue<Ref<LevelTrigger>>(*point, "requiredInside") : nullptr) {
+        vantage.allowsStanding = [inside](Vec3 feet) { return StandsIn(inside->Object(), feet); };
+        vantage.description += fmt::format(", inside {}", inside);
+    }
+    return vantage;
+}
+
+Vantage Vantage::ToSpray(FlammableObject& fire, Extinguisher& extinguisher) {
+    Vantage vantage(fire.Object(), fmt::format("a place from which the jet gets to {}", fire), SPRAYING_DISTANCE,
+                    MAX_SPRAYING_DISTANCE);
+    const auto mask = FieldValue<LayerMask>(extinguisher, "layerMask");
+    const auto speed = FieldValue<float>(extinguisher, "speed");
+    const Vec3 gravity = GRAVITY * FieldValue<float>(extinguisher, "gravityModifier");
+
+    vantage.hits = [=, fire = Ref(fire), extinguisher = Ref(extinguisher)](Vec3 eye, Vec3 aim, bool /*slack*/) {
+        constexpr float STEP_TIME = Constants::EXTINGUISHER_WATER_HIT_TEST_DELTA_TIME;
+        Vec3 position = eye + LookRotation(aim - eye) * NOZZLE_OFFSET;
+        const std::optional<Vec3> direction = JetDirection(*extinguisher, position, aim);
+        if (!direction || !IsInView(eye, position, {}, 0)) return false;
+        for (Vec3 velocity = *direction * speed; glm::distance(eye, position) < 2 * MAX_SPRAYING_DISTANCE;) {
+            velocity += gravity * STEP_TIME;
+            RaycastHit hit;
+            if (Physics::SphereCastAll({position, Normalized(velocity)},
+                                       Constants::EXTINGUISHER_INTERSECTION_TEST_RADIUS,
+                                       glm::length(velocity) * STEP_TIME, {&hit, 1}, mask) > 0) {
+                return FlammableObject::Get(*hit.collider) == fire;
+            }
+            position += velocity * STEP_TIME;
+        }
+        return false;
+    };
+    return vantage;
+}
+
+Vantage Vantage::ToScan(SceneObject& object) {
+    Vantage vantage(object, fmt::format("a place near {}", object), SCANNING_DISTANCE, MAX_SCANNING_DISTANCE);
+    const Bounds bounds = BoundsOf(object);
+    // A ray misses the collider in which it starts.
+    vantage.hits = [bounds](Vec3 eye, Vec3 /*aim*/, bool /*slack*/) { return !bounds.Contains(eye); };
+    vantage.drawback = [bounds, object = Ref(object)](Vec3 feet) {
+        const Vec3 eye = feet + UP * EYE_HEIGHT;
+        return IsInView(eye, bounds.ClosestPoint(eye), object, FAILURE_RADIUS) ? 0 : DRAWBACK_HIDDEN;
+    };
+    return vantage;
+}
+
+std::optional<Vantage::Aim> Vantage::AimFrom(Vec3 feet, bool slack) const {
+    if (!allowsStanding(feet)) return std::nullopt;
+    const bool isCrouchedNow = ThePlayer().IsCrouching();
+    for (const bool isCrouched : {isCrouchedNow, !isCrouchedNow}) {
+        const Vec3 eye = feet + UP * (isCrouched ? CROUCHED_EYE_HEIGHT : EYE_HEIGHT);
+        for (const Vec3 point : PointsSeenFrom(eye)) {
+            const Vec3 view = Normalized(point - eye);
+            if (std::abs(view.y) > MAX_SLOPE || !hits(eye, point, slack)) continue;
+            const Vec3 aside = Normalized(glm::cross(UP, view)) * STANDING_SLACK;
+            if (!slack || (hits(eye + aside, point, slack) && hits(eye - aside, point, slack)))
+                return Aim{point, isCrouched};
+        }
+    }
+    return std::nullopt;
+}
+
+Destination Vantage::GetDestination() const {
+    const auto distance = [this, bounds = BoundsOf(*object)](Vec3 feet) {
+        return std::max(DistanceFromChest(bounds, feet) - bestDistance, 0.0f);
+    };
+    const auto rate = [this, distance](Vec3 feet) -> std::optional<float> {
+        if (distance(feet) > maxDistance - bestDistance) return std::nullopt;
+        const auto isNear = [feet](Vec3 failure) { return glm::distance(failure, feet) < FAILURE_RADIUS; };
+        const std::optional<Aim> aim = std::ranges::any_of(failures, isNear) ? std::nullopt : AimFrom(feet, true);
+        if (!aim) return std::nullopt;
+        const float stance = aim->isCrouched != ThePlayer().IsCrouching() ? DRAWBACK_CROUCHED : 0;
+        return distance(feet) * DRAWBACK_PER_METRE + stance + drawback(feet);
+    };
+    return {description, distance, rate};
+}
+
+std::vector<Vec3> Vantage::PointsSeenFrom(Vec3 eye) const {
+    constexpr float OUTWARDS = 0.7f;
+    std::vector<Vec3> points;
+    for (const Ref<Collider>& collider : LiveColliders(*object)) {
+        const Bounds bounds = collider->WorldBounds();
+        const auto add = [&](Vec3 towards) {
+            points.push_back(Lerp(bounds.center, collider->ClosestPoint(towards), OUTWARDS));
+        };
+        points.push_back(bounds.center);
+        add(eye);
+        for (const Vec3 axis : {UP, RIGHT, FORWARD, -RIGHT, -FORWARD, -UP}) add(bounds.center + axis * bounds.extents);
+    }
+    if (points.empty()) points.push_back(BoundsOf(*object).center);
+    return points;
+}
+
+Destination PlaceOf(SceneObject& object) {
+    const Bounds bounds = BoundsOf(object);
+    const std::vector<Ref<Collider>> colliders = LiveColliders(object);
+    const bool isVolume =
+        !colliders.empty() && colliders.front()->IsTrigger() && object.GetLayer() == Layer::Named("Trigger");
+    if (!isVolume) return PlaceBeside(bounds, object, object.Name(), bounds.extents == Vec3(0) ? 0 : BESIDE * 0.75f);
+
+    const auto distance = [bounds](Vec3 feet) {
+        return glm::length(Flattened(bounds.center - feet)) + HeightOff(bounds, feet);
+    };
+    const auto drawback = [distance, volume = Ref(object)](Vec3 feet) -> std::optional<float> {
+        if (volume && !StandsIn(*volume, feet)) return std::nullopt;
+        return distance(feet) * DRAWBACK_PER_METRE;
+    };
+    return {fmt::format("the inside of {}", object), distance, drawback};
+}
+
+Destination PlaceAt(Vec3 point) {
+    return PlaceBeside({point}, {}, ToText(point), 0);
+}
+
+std::optional<Vec3> JetDirection(Extinguisher& extinguisher, Vec3 nozzle, Vec3 point) {
+    constexpr int REFINEMENTS = 6;
+    constexpr float TOLERANCE = 0.05f;
+    const auto speed = FieldValue<float>(extinguisher, "speed");
+    const Vec3 gravity = GRAVITY * FieldValue<float>(extinguisher, "gravityModifier");
+    // Aim as far above the point as the jet falls on its way. It is traced in steps, which makes it fall a little more.
+    Vec3 raised = point;
+    for (int i = 0; i < REFINEMENTS; ++i) {
+        const float time = glm::distance(nozzle, raised) / speed;
+        const Vec3 next = point - gravity * time * (time + Constants::EXTINGUISHER_WATER_HIT_TEST_DELTA_TIME) / 2.0f;
+        if (glm::distance(std::exchange(raised, next), next) < TOLERANCE) return Normalized(raised - nozzle);
+    }
+    return std::nullopt;
+}
+
+}  // namespace com::brantov::vorlune::playtest
