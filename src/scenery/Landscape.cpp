@@ -151,12 +151,12 @@ float Landscape::ShapeAt(Vec2 point, float cellWidth) const {
         height = Lerp(target, height, glm::smoothstep(0.0f, LEVELLING + cellWidth, distance));
     };
     for (const Area& flat : flats) level(flat.DistanceTo(point), 0);
+    for (const Area& hole : holes) level(hole.DistanceTo(point), 0);
     for (const Track& track : tracks) {
         const Beside beside = Locate(track.course, point);
         // No cell that reaches under the road may rise above it.
         level(std::abs(beside.offset) - track.road->Reach() - cellWidth * 1.5f, beside.height - BELOW_ROAD);
     }
-    for (const Area& hole : holes) level(hole.DistanceTo(point), 0);
 
     for (const Ditch& ditch : ditches) {
         const Beside beside = Locate(std::ranges::find(tracks, ditch.road, &Track::road)->course, point);
