@@ -64,8 +64,14 @@ void AddBars(const Bay& bay, float spacing, float width, float bottom, float top
 
 /// A clipped hedge whose sides and top swell a little. The swell follows the place, so that bays join up.
 void AddHedge(const Bay& bay, float height, float thickness) {
-    constexpr std::array<Vec2, 8> SECTION{
-        {{-0.42f, 0}, {-0.5f, 0.3f}, {-0.48f, 0.82f}, {-0.28f, 1}, {0.28f, 1}, {0.48f, 0.82f}, {0.5f, 0.3f}, {0.42f, 0}}};
+    constexpr std::array<Vec2, 8> SECTION{{{-0.42f, 0},
+                                           {-0.5f, 0.3f},
+                                           {-0.48f, 0.82f},
+                                           {-0.28f, 1},
+                                           {0.28f, 1},
+                                           {0.48f, 0.82f},
+                                           {0.5f, 0.3f},
+                                           {0.42f, 0}}};
     const Vec3 along = Normalized(Flattened(bay.to - bay.from));
     const Vec3 across = glm::cross(UP, along);
     const int steps = std::max(1, RoundToInt(glm::distance(bay.from, bay.to) / 0.75f));
@@ -73,15 +79,24 @@ void AddHedge(const Bay& bay, float height, float thickness) {
     std::vector<Color> colors;
     for (int step = 0; step <= steps; ++step) {
         for (const Vec2 corner : SECTION) {
-            const Vec3 point = Lerp(bay.from, bay.to, static_cast<float>(step) / steps) + across * corner.x * thickness +
-                               UP * corner.y * height;
-            const float swell = std::sin(glm::dot(point, Vec3(5.3f, 7.1f, 4.7f))) * std::sin(point.x * 1.9f - point.z * 2.3f);
+            const Vec3 point = Lerp(bay.from, bay.to, static_cast<float>(step) / steps) +
+                               across * corner.x * thickness + UP * corner.y * height;
+            const float swell =
+                std::sin(glm::dot(point, Vec3(5.3f, 7.1f, 4.7f))) * std::sin(point.x * 1.9f - point.z * 2.3f);
             points.push_back(point + (across * corner.x * 2.0f + UP * corner.y) * swell * 0.06f);
             colors.push_back(Shaded(bay.shapes.color, 0.8f + 0.28f * corner.y + 0.09f * swell));
         }
     }
+    MeshBuilder skin;
+    skin.Paint(bay.shapes.color, bay.shapes.surface).Grid(points, SECTION.size(), colors);
+    const std::shared_ptr<const Mesh> grid = skin.Build();
+    // A grid's pattern lies level, which would streak down the sides.
+    std::vector<Vertex> vertices(grid->Vertices().begin(), grid->Vertices().end());
+    for (Vertex& vertex : vertices) {
+        vertex.uv = {glm::dot(vertex.position, along), vertex.position.y + glm::dot(vertex.position, across)};
+    }
     bay.shapes.transform = Mat4(1);
-    bay.shapes.Grid(points, SECTION.size(), colors);
+    bay.shapes.Append(Mesh(std::move(vertices), grid->Indices()));
     std::ranges::reverse(points.end() - SECTION.size(), points.end());
     bay.shapes.Polygon(std::span(points).first(SECTION.size()));
     bay.shapes.Polygon(std::span(points).last(SECTION.size()));
@@ -169,7 +184,9 @@ void Fence::AddStretch(Piece& piece, Vec3 from, Vec3 to, const Design& design) {
 
 void Fence::OnBuild() {
     if (points.size() < 2) Refuse("A fence needs at least two points");
-    const auto grounded = [this](Vec3 point) { return ground ? ground->Drop(GetTransform(), point) + UP * point.y : point; };
+    const auto grounded = [this](Vec3 point) {
+        return ground ? ground->Drop(GetTransform(), point) + UP * point.y : point;
+    };
     Tiles tiles(TILE_WIDTH);
     for (std::size_t i = 0; i < points.size() - (closed ? 0 : 1); ++i) {
         const Vec3 start = points[i];

@@ -1,6 +1,7 @@
 #include "engine/render/gl/StaticChunks.h"
 
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SightLimit.h"
 
 namespace engine::gl {
 namespace {
@@ -79,6 +80,7 @@ std::optional<Bounds> StaticChunks::Update() {
         chunk.layer = {key.layer};
         chunk.shadows = key.shadows;
         Rebuild(chunk);
+        chunk.sightDistance = std::min(chunk.sightDistance, key.sightLimit);
     }
     return changed;
 }
@@ -94,12 +96,18 @@ std::vector<PlacedMesh> StaticChunks::Casters() const {
 
 StaticChunks::Key StaticChunks::KeyOf(const Renderer& renderer) {
     const Bounds bounds = renderer.GetBounds();
-    Key key{0, static_cast<int>(renderer.GetHandle().slot), 0,
-            0, renderer.Object().GetLayer().index,          renderer.GetShadowMode()};
+    const Ref<SightLimit> limit = renderer.Object().GetComponentInParent<SightLimit>();
+    Key key{0,
+            static_cast<int>(renderer.GetHandle().slot),
+            0,
+            0,
+            renderer.Object().GetLayer().index,
+            renderer.GetShadowMode(),
+            limit ? limit->distance : std::numeric_limits<float>::max()};
     for (const SizeClass& size : SIZE_CLASSES) {
         if (glm::length(bounds.extents) <= size.maxRadius) {
             const glm::ivec3 cell = glm::floor(bounds.center / Vec3(size.cellWidth, size.cellHeight, size.cellWidth));
-            return {key.sizeClass, cell.x, cell.y, cell.z, key.layer, key.shadows};
+            return {key.sizeClass, cell.x, cell.y, cell.z, key.layer, key.shadows, key.sightLimit};
         }
         ++key.sizeClass;
     }

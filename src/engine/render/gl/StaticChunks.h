@@ -51,6 +51,7 @@ private:
         int z;
         int layer;
         ShadowMode shadows;
+        float sightLimit;
     };
 
     static Key KeyOf(const Renderer& renderer);

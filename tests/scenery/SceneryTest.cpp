@@ -1,0 +1,139 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "scenery/Finish.h"
+#include "support/EngineTest.h"
+
+namespace scenery {
+namespace {
+
+class Scenery : public EngineTest {
+protected:
+    /// To the nearest solid thing; 99 without any.
+    static float Distance(Vec3 from, Vec3 direction) {
+        const auto hit = Physics::Raycast({from, direction}, 50, LayerMask::Of({"Default"}));
+        return hit ? hit->distance : 99;
+    }
+
+    static float GroundAt(float x, float z) { return 20 - Distance({x, 20, z}, -UP); }
+};
+
+TEST_F(Scenery, WallsFollowTheRoomsAndOpeningsPierceThem) {
+    Load(R"(
+- name: Floor
+  Storey: {}
+  children:
+    - {name: Hall, Room: {area: [0, 0, 3, 6]}}
+    - {name: Ell, layer: Trigger, BoxCollider: {isTrigger: true}, Room: {area: [[3, 0, 7, 6], [7, 0, 10, 2]]}}
+    - {name: Inner, at: [3.2, 0, 4], rotate: 180, Opening: {}}
+    - {name: Window, at: [0, 1, 2], Opening: {size: [1, 1]}}
+)");
+    const struct {
+        Vec3 from;
+        Vec3 direction;
+        float distance;
+    } rays[] = {
+        {{1, 1, 1}, RIGHT, 1.94f},    {{1, 1, 4}, RIGHT, 5.94f},      // beside the door, and through it
+        {{1, 2.3f, 4}, RIGHT, 1.94f}, {{4, 1, 1}, RIGHT, 5.94f},      // its lintel; into the wing
+        {{1, 1.5f, 2}, -RIGHT, 99},   {{1, 0.5f, 2}, -RIGHT, 0.94f},  // through the window, and under it
+        {{1, 1, -2}, FORWARD, 1.76f}, {{1, 1, 1}, UP, 1.6f},         {{1, 1, 1}, -UP, 1},
+    };
+    for (const auto& ray : rays) EXPECT_NEAR(Distance(ray.from, ray.direction), ray.distance, 0.005f) << &ray - rays;
+
+    EXPECT_TRUE(IsNear(Object("Inner").GetTransform().Position(), {3, 0, 4}));
+    EXPECT_TRUE(IsNear(Object("Inner").GetTransform().Forward(), -RIGHT));
+    EXPECT_TRUE(IsNear(Object("Window").GetTransform().Position(), {-0.09f, 1, 2}));
+    EXPECT_TRUE(IsNear(Object("Window").GetTransform().Forward(), -RIGHT));
+
+    const auto volumes = Object("Ell").GetComponents<BoxCollider>();
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_TRUE(IsNear(volumes[0]->WorldBounds().Max(), {6.94f, 2.6f, 5.94f}));
+    EXPECT_TRUE(IsNear(volumes[1]->WorldBounds().Min(), {6.94f, 0, 0.06f}));
+    EXPECT_TRUE(volumes[1]->IsTrigger());
+}
+
+TEST_F(Scenery, StairsCutTheirWellAndLeadUpstairs) {
+    for (const char* stairs : {"{run: 4}", "{run: 2.2, turn: Left}", "{run: 2.2, turn: Right}"}) {
+        Restart();
+        Load(fmt::format(R"(
+- name: House
+  static: true
+  children:
+    - {{name: Floor, repeat: {{count: 2, step: [0, 2.8, 0]}}, Storey: {{}}, children: [{{Room: {{area: [-4, -3, 4, 8]}}}}]}}
+    - {{name: Stairs, Stairs: {0}}}
+)",
+                         stairs));
+        const NavPath path = Navigation::FindPath({3, 0, -2}, {3, 2.8f, 7});
+        ASSERT_TRUE(path.reachesGoal) << stairs;
+        EXPECT_NEAR(path.corners.back().y, 2.8f, 0.2f) << stairs;
+    }
+}
+
+TEST_F(Scenery, ARoofHasItsPitchItsHolesAndItsGableWindow) {
+    Load(R"(
+- name: House
+  children:
+    - {name: Roof, Roof: {area: [-5, -4, 5, 4], pitch: 45}, children: [{at: [5, 0.5, 0], Opening: {size: [1, 1]}}]}
+    - {at: [2, 0, 2], Cutout: {size: [1, 6, 1]}}
+)");
+    EXPECT_NEAR(GroundAt(0, -1) - GroundAt(0, -3), 2, 0.01f);
+    EXPECT_NEAR(GroundAt(0, 2), GroundAt(0, -2), 0.01f);
+    EXPECT_EQ(Distance({2, 0, 2}, UP), 99);
+    EXPECT_EQ(Distance({0, 1, 0.1f}, RIGHT), 99);
+    EXPECT_NEAR(Distance({0, 2, 0.1f}, RIGHT), 4.7f, 0.01f);
+    EXPECT_NEAR(Distance({0, 1, 0.1f}, -RIGHT), 4.7f, 0.01f);
+}
+
+TEST_F(Scenery, LandStaysUnderItsRoadAndCarriesWhatIsScatteredOnIt) {
+    AddFile("prefabs/peg.yaml", "name: Peg");
+    Load(R"(
+- {name: Pegs, Scatter: {prefabs: peg, area: [-20, -20, 20, 20], count: 30, spacing: 2, ground: Land}}
+- {name: Road, Road: {points: [[-90, 1, 0], [90, 1, 0]], width: 6}}
+- name: Land
+  Landscape: {area: [-24, -24, 24, 24], cell: 1, hills: 6, reach: 60, roads: Road, ditches: {road: Road, offset: 6},
+              holes: [30, 4, 40, 14]}
+)");
+    for (float x = -80; x < 80; x += 3.3f) EXPECT_NEAR(GroundAt(x, 2.9f), 1, 0.01f) << x;
+    EXPECT_NEAR(GroundAt(0.3f, -6), 0, 0.2f);
+    EXPECT_NEAR(GroundAt(0.3f, 6), 1, 0.2f);
+    EXPECT_EQ(Distance({35, 20, 9}, -UP), 99);
+
+    ASSERT_EQ(Object("Pegs").GetTransform().Children().size(), 30u);
+    for (const Transform* peg : Object("Pegs").GetTransform().Children()) {
+        const Vec3 at = peg->Position();
+        EXPECT_NEAR(at.y, GroundAt(at.x, at.z), 0.01f);
+        EXPECT_GT(std::abs(at.z), 3);
+    }
+}
+
+TEST_F(Scenery, LaterPatchesOfAYardReplaceEarlierOnes) {
+    Load(R"(
+- Yard:
+    patches:
+      - {area: [0, 0, 10, 10], finish: [white, Grass]}
+      - {area: [2, 0, 4, 8], finish: [white, Paving], toZ: -2}
+      - {area: [6, 6, 8, 8]}
+)");
+    EXPECT_NEAR(GroundAt(3, 2), -0.5f, 0.01f);
+    EXPECT_EQ(Distance({7, 1, 7}, -UP), 99);
+    EXPECT_EQ(Physics::Raycast({{1, 1, 1}, -UP}, 5)->collider->Object().Tag(), "Soft");
+    EXPECT_EQ(Physics::Raycast({{3, 1, 1}, -UP}, 5)->collider->Object().Tag(), "");
+}
+
+TEST_F(Scenery, RefusesWhatCannotBeBuilt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[{Storey: {}, children: [{name: A, Room: {area: [0, 0, 3, 3]}}, {Room: {area: [2, 0, 5, 3]}}]}]",
+         "overlaps the room 'A'"},
+        {"[{Storey: {}, children: [{Room: {area: [0, 0, 4, 4]}}, {at: [2, 0, 2], Opening: {}}]}]", "no wall"},
+        {"[{Roof: {area: [0, 0, 8, 8]}, children: [{at: [0, 0, 1], Opening: {}}]}]", "does not fit into the gable"},
+        {"[{Stairs: {rise: 3, run: 2}}]", "longer run"},
+        {"[{Road: {points: [[0, 0, 0]]}}]", "two points"},
+    };
+    for (const auto& [scene, fault] : cases) EXPECT_THAT(LoadError(scene), testing::HasSubstr(fault));
+}
+
+}  // namespace
+}  // namespace scenery
