@@ -18,7 +18,9 @@ Shapes& Shapes::Paint(const Finish& finish) {
 }
 
 void Shapes::Face(const Blocks::Face& face) {
-    const Vec3 overlap = (1.0f - glm::abs(face.normal)) * FACE_OVERLAP;
+    // Where one storey lies on another, the edges of such faces would show through the wall.
+    const bool isLid = face.normal.y != 0 && face.airKind == Blocks::OUTSIDE;
+    const Vec3 overlap = (1.0f - glm::abs(face.normal)) * (isLid ? 0.0f : FACE_OVERLAP);
     const Vec3 first = face.min - overlap;
     const Vec3 span = face.max + overlap - first;
     Vec3 one = face.normal.x == 0 ? Vec3(span.x, 0, 0) : Vec3(0, span.y, 0);

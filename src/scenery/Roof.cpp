@@ -14,6 +14,19 @@ constexpr float PARAPET_WIDTH = 0.3f;
 constexpr float COPING_HEIGHT = 0.06f;
 constexpr Finish ZINC{{0.6f, 0.63f, 0.66f}, Surface::Metal};
 
+/// The stretch of parapet that two parts of a flat roof do without where they meet.
+std::optional<Area> Joint(const Area& first, const Area& second) {
+    const Area shared{{glm::max(first.min, second.min), glm::min(first.max, second.max)}};
+    const Vec2 size = shared.Size();
+    const int across = size.x < size.y ? 0 : 1;
+    if (size[across] < 0 || size[across] > 2 * PARAPET_WIDTH || size[1 - across] <= 2 * PARAPET_WIDTH)
+        return std::nullopt;
+    Area joint = shared.Grown(-PARAPET_WIDTH);
+    joint.min[across] = shared.min[across] - PARAPET_WIDTH;
+    joint.max[across] = shared.max[across] + PARAPET_WIDTH;
+    return joint;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Roof);
@@ -70,7 +83,10 @@ void Roof::AddSlope(Piece& piece, float side) const {
     shear[3].y = UndersideAt(ridge) + side * Slope() * ridge;
     piece.looks.transform = piece.solid.transform = shear;
     for (const Blocks::Face& face : blocks.Faces()) {
-        piece.looks.Paint(face.normal.y > 0 ? covering : face.normal.y < 0 ? lining : Finish{trim, Surface::Plain}).Face(face);
+        piece.looks.Paint(face.normal.y > 0   ? covering
+                          : face.normal.y < 0 ? lining
+                                              : Finish{trim, Surface::Plain})
+            .Face(face);
         piece.solid.Face(face);
     }
 
@@ -94,12 +110,14 @@ void Roof::AddEaves(Shapes& shapes, float side) const {
     const float wall = side < 0 ? area.min.y : area.max.y;
     const float z = wall + side * (overhang + 0.06f);
     const float y = UndersideAt(z) + THICKNESS / 2;
-    shapes.Paint(ZINC).Tube(std::array{Vec3(area.min.x - overhang, y, z), Vec3(area.max.x + overhang, y, z)}, 0.075f, 6);
+    shapes.Paint(ZINC).Tube(std::array{Vec3(area.min.x - overhang, y, z), Vec3(area.max.x + overhang, y, z)}, 0.075f,
+                            6);
     if (downpipes <= 0) return;
     for (const float x : {area.min.x + 0.15f, area.max.x - 0.15f}) {
         const float near = wall + side * 0.07f;
-        shapes.Tube(std::array{Vec3(x, y, z), Vec3(x, y - 0.18f, z), Vec3(x, y - 0.55f, near), Vec3(x, -downpipes, near)},
-                    0.045f, 6);
+        shapes.Tube(
+            std::array{Vec3(x, y, z), Vec3(x, y - 0.18f, z), Vec3(x, y - 0.55f, near), Vec3(x, -downpipes, near)},
+            0.045f, 6);
     }
 }
 
@@ -122,7 +140,9 @@ void Roof::AddGable(Piece& piece, float side) const {
         const std::array outline{Vec2(from, bottom), Vec2(to, bottom), Vec2(to, topAtTo), Vec2(from, topAtFrom)};
         const Quat turn = AngleAxis(-90, UP);
         const float inside = x - side * (gableThickness - GABLE_LINING) / 2;
-        piece.looks.Paint(gable).Place({x + side * GABLE_LINING / 2, 0, 0}, turn).Extrusion(outline, gableThickness - GABLE_LINING);
+        piece.looks.Paint(gable)
+            .Place({x + side * GABLE_LINING / 2, 0, 0}, turn)
+            .Extrusion(outline, gableThickness - GABLE_LINING);
         piece.looks.Paint(lining).Place({inside, 0, 0}, turn).Extrusion(outline, GABLE_LINING);
         piece.solid.Place({x, 0, 0}, turn).Extrusion(outline, gableThickness);
     };
@@ -157,6 +177,11 @@ void FlatRoof::OnBuild() {
     for (const Area& part : area) blocks.Fill(part.Between(-thickness, parapet), Wall);
     for (const Area& part : area) blocks.Fill(part.Grown(0.04f).Between(parapet, top), Coping);
     for (const Area& part : area) blocks.Carve(part.Grown(-PARAPET_WIDTH).Between(0, top));
+    for (const Area& part : area) {
+        for (const Area& other : area) {
+            if (const std::optional<Area> joint = Joint(part, other)) blocks.Carve(joint->Between(0, top));
+        }
+    }
     for (const Bounds& hole : Cutter::HolesFor(*this)) blocks.Carve(hole);
 
     Piece piece;

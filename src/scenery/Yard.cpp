@@ -7,6 +7,8 @@ namespace {
 
 /// Below the lowest level.
 constexpr float DEPTH = 0.5f;
+/// A kind of its own, so that the faces under it overlap as those of a room do.
+constexpr int OPEN_AIR = 0;
 constexpr Vec2 EDGING{0.08f, 0.06f};
 
 bool IsSoft(Surface surface) {
@@ -29,10 +31,13 @@ void AddRamp(Piece& piece, const Yard::Patch& patch, const Area& area, const Fin
     piece.solid.Place(AtHeight(middle, 0), turn).Extrusion(profile, area.Size()[1 - axis]);
     piece.looks.Paint(sides).Place(AtHeight(middle, -0.02f), turn).Extrusion(profile, area.Size()[1 - axis] - 0.01f);
 
-    const auto corner = [&](float x, float z) { return Vec3(x, Vec2(x, z)[axis] == area.min[axis] ? patch.level : end, z); };
+    const auto corner = [&](float x, float z) {
+        return Vec3(x, Vec2(x, z)[axis] == area.min[axis] ? patch.level : end, z);
+    };
     piece.looks.transform = Mat4(1);
-    piece.looks.Paint(*patch.finish).Polygon({corner(area.min.x, area.min.y), corner(area.min.x, area.max.y),
-                                              corner(area.max.x, area.max.y), corner(area.max.x, area.min.y)});
+    piece.looks.Paint(*patch.finish)
+        .Polygon({corner(area.min.x, area.min.y), corner(area.min.x, area.max.y), corner(area.max.x, area.max.y),
+                  corner(area.max.x, area.min.y)});
 }
 
 void AddEdging(Shapes& shapes, const Area& area, float level, Color color) {
@@ -70,13 +75,16 @@ void Yard::OnBuild() {
 
     // Footsteps go by the collider, so soft and hard ground are two bodies.
     Blocks all;
+    for (const Patch& patch : patches) {
+        for (const Area& area : patch.area) all.Carve(area.Between(bottom, top + DEPTH), OPEN_AIR);
+    }
     std::array<Blocks, 2> bodies;
     std::array<Piece, 2> pieces;
     Shapes& looks = pieces[0].looks;
     for (int kind = 0; kind < std::ssize(patches); ++kind) {
         const Patch& patch = patches[kind];
         for (const Area& area : patch.area) {
-            for (Blocks* blocks : {&all, &bodies[0], &bodies[1]}) blocks->Carve(area.Between(bottom, top));
+            for (Blocks* blocks : {&all, &bodies[0], &bodies[1]}) blocks->Carve(area.Between(bottom, top), OPEN_AIR);
             if (!patch.finish) continue;
             const bool isSoft = IsSoft(patch.finish->surface);
             const bool isRamp = patch.toX || patch.toZ;

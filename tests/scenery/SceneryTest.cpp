@@ -87,6 +87,12 @@ TEST_F(Scenery, ARoofHasItsPitchItsHolesAndItsGableWindow) {
     EXPECT_NEAR(Distance({0, 1, 0.1f}, -RIGHT), 4.7f, 0.01f);
 }
 
+TEST_F(Scenery, AFlatRoofsParapetRunsOnlyRoundTheOutside) {
+    Load("[{FlatRoof: {area: [[0, 0, 6, 6], [6, 0, 10, 3]]}}]");
+    EXPECT_NEAR(Distance({1, 0.2f, 1.5f}, RIGHT), 8.7f, 0.01f);
+    EXPECT_NEAR(Distance({1, 0.2f, 4.5f}, RIGHT), 4.7f, 0.01f);
+}
+
 TEST_F(Scenery, LandStaysUnderItsRoadAndCarriesWhatIsScatteredOnIt) {
     AddFile("prefabs/peg.yaml", "name: Peg");
     Load(R"(
