@@ -9,10 +9,14 @@ function(glob_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# One top folder of src/, followed by the layers it stands on. Components register themselves and nothing names them,
-# so a layer is linked as its object files: from an archive the linker would leave them out.
+# One top folder of src/, or another FOLDER, followed by the layers it stands on. Components register themselves and
+# nothing names them, so a layer is linked as its object files: from an archive the linker would leave them out.
 function(add_layer name)
-    glob_sources(sources src/${name})
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FOLDER" "")
+    if(NOT ARG_FOLDER)
+        set(ARG_FOLDER src/${name})
+    endif()
+    glob_sources(sources ${ARG_FOLDER})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         set(sources ${PROJECT_BINARY_DIR}/${name}_empty.cpp)
@@ -21,7 +25,7 @@ function(add_layer name)
     add_library(${name} OBJECT ${sources})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
     target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
     target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
 endfunction()

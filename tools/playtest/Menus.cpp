@@ -37,8 +37,8 @@ bool IsMissionOf(const MissionSetup::Mission& mission, std::string_view missionC
 MissionSetup::Mission UnlistedMission(std::string_view missionClass) {
     return {.missionName = std::string(missionClass),
             .missionPreview = {},
-            .activeScene = 1,
-            .scenes = {"scenes/rig.yaml", IncidentOf(missionClass)}};
+            .activeScene = 2,
+            .scenes = {"sites/fire_station.yaml", "scenes/rig.yaml", IncidentOf(missionClass)}};
 }
 
 bool Menus::TryTap(std::string_view widget) {
@@ -108,18 +108,28 @@ void Menus::AwaitMission() {
     session.Step(FRAMES_OF_A_TAP);
 }
 
+void Menus::ClosePanels() {
+    for (const Deadline deadline(session, SCREEN_PATIENCE); Player::IsPaused(); session.Wait(GLANCE)) {
+        if (deadline.HasPassed()) throw StepFailure("nothing ends the pause");
+        if (TryTap("SlotNone") || TryTap("Resume") || TryTap("Back")) continue;
+        // A list that has dropped down goes at a tap beside it.
+        if (!session.Fingers().Tap(PadFingers::Action::Objectives)) {
+            session.Fingers().PressAt(Vec2(1));
+            session.Fingers().Lift();
+        }
+        session.Step(FRAMES_OF_A_TAP);
+    }
+}
+
 void Menus::LeaveMission() {
     session.Fingers().ReleaseAll();
     for (const Deadline deadline(session, LONGEST_INTRO); Player::Instance() || !IsScreenClear();
          session.Wait(GLANCE)) {
         if (deadline.HasPassed()) throw StepFailure("nothing leads out of the mission");
-        if (!Player::Instance()) continue;
-        const auto tap = [this](std::string_view widget) { return TryTap(widget); };
-        constexpr std::array<std::string_view, 5> WAYS_OUT{"LeaveMission", "CloseReport", "ShowAll", "GiveUp",
-                                                           "SlotNone"};
-        if (std::ranges::any_of(WAYS_OUT, tap)) continue;
-        const Ref<SceneObject> back = FindObjectWithTag("Cancel");
-        if (!(back && session.Fingers().Tap(*back))) session.Fingers().Tap(PadFingers::Action::Menu);
+        if (!Player::Instance() || !IsScreenClear()) continue;
+        if (TryTap("LeaveMission") || TryTap("CloseReport") || TryTap("ShowAll") || TryTap("GiveUp")) continue;
+        ClosePanels();
+        session.Fingers().Tap(PadFingers::Action::Menu);
         session.Step(FRAMES_OF_A_TAP);
     }
 }

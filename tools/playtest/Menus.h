@@ -10,7 +10,7 @@ namespace com::brantov::vorlune::playtest {
 
 /// Whether these are the scenes of that mission class: its incident is scenes/missions/<MissionClass>.yaml.
 bool IsMissionOf(const MissionSetup::Mission& mission, std::string_view missionClass);
-/// A level that no menu offers is the rig and its incident, which brings its own ground.
+/// A level that no menu offers plays in the fire station's yard.
 MissionSetup::Mission UnlistedMission(std::string_view missionClass);
 
 /// Works the screens around the missions. All of it throws StepFailure.
@@ -27,6 +27,8 @@ public:
     void AwaitIntro();
     /// Until a mission is active and its pad takes fingers.
     void AwaitMission();
+    /// Goes back from the pause menu and its pages, the objectives and the item wheel.
+    void ClosePanels();
     /// From wherever he is in a mission, by pause menu, report or game-over panel, to the screen that follows it.
     void LeaveMission();
 

@@ -9,29 +9,24 @@
 #include "game/world/smoke/SmokeRoom.h"
 
 namespace com::brantov::vorlune::playtest {
-namespace {
 
-/// FNV-1a.
-template <class Value>
-void Mix(std::uint64_t& hash, const Value& value) {
-    for (const std::byte byte : std::as_bytes(std::span(&value, 1))) {
-        hash = (hash ^ std::to_integer<std::uint64_t>(byte)) * 0x100000001b3;
-    }
+void Outcome::Mix(std::span<const std::byte> bytes) {
+    constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
+    for (const std::byte byte : bytes) stateHash = (stateHash ^ std::to_integer<std::uint64_t>(byte)) * FNV_PRIME;
 }
 
-}  // namespace
-
 void Outcome::Record() {
-    Mix(stateHash, Time::Frame());
-    Mix(stateHash, Random(GameRandom()).Next());
-    ForEachObject([this](const SceneObject& object) {
-        Mix(stateHash, object.IsActive());
-        Mix(stateHash, object.GetTransform().LocalPosition());
-        Mix(stateHash, object.GetTransform().LocalRotation());
+    const auto mix = [this](const auto& value) { Mix(std::as_bytes(std::span(&value, 1))); };
+    mix(Time::Frame());
+    mix(Random(GameRandom()).Next());
+    ForEachObject([&](const SceneObject& object) {
+        mix(object.IsActive());
+        mix(object.GetTransform().LocalPosition());
+        mix(object.GetTransform().LocalRotation());
     });
-    for (const FlammableObject& fire : FlammableObject::List()) Mix(stateHash, fire.Heat());
-    for (const Ref<SmokeRoom>& room : FindAllOfType<SmokeRoom>()) Mix(stateHash, room->GetSmoke());
-    if (const Ref<Player> player = Player::Instance()) Mix(stateHash, Vec2(player->Stamina(), player->Air()));
+    for (const FlammableObject& fire : FlammableObject::List()) mix(fire.Heat());
+    for (const Ref<SmokeRoom>& room : FindAllOfType<SmokeRoom>()) mix(room->GetSmoke());
+    if (const Ref<Player> player = Player::Instance()) mix(Vec2(player->Stamina(), player->Air()));
 
     const Ref<Mission> mission = FindFirstOfType<Mission>();
     if (!mission || !Failures::Instance()) return;
@@ -40,7 +35,7 @@ void Outcome::Record() {
     for (const GoalList* list : {&mission->RequiredGoals(), &mission->OptionalGoals()}) {
         for (const std::string& key : list->OrderedKeys()) {
             goals[key] = EnumName((*list)[key]);
-            Mix(stateHash, (*list)[key]);
+            mix((*list)[key]);
         }
     }
     failures.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace com::brantov::vorlune::playtest {
 struct Outcome {
     /// Takes in the present state of the game. The figures of a mission stay when it has been left.
     void Record();
+    /// Into the hash.
+    void Mix(std::span<const std::byte> bytes);
 
     /// Empty if all is well.
     std::string failure;

@@ -111,7 +111,9 @@ Vantage Vantage::ToReach(Component& component) {
         vantage.drawback = [door](Vec3 feet) {
             return 4 * std::max(BESIDE - glm::length(Flattened(BoundsOf(door->Object()).center - feet)), 0.0f);
         };
-    } else if (const auto inside = point ? FieldValue<Ref<LevelTrigger>>(*point, "requiredInside") : nullptr) {
+    }
+    for (const Ref<LevelTrigger>& inside : FieldValues<Ref<LevelTrigger>>(component, "requiredInside")) {
+        if (!inside) continue;
         vantage.allowsStanding = [inside](Vec3 feet) { return StandsIn(inside->Object(), feet); };
         vantage.description += fmt::format(", inside {}", inside);
     }

@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/NPC.h"
+#include "game/player/InteractionHandler.h"
 #include "game/player/Ladder.h"
 #include "game/player/LadderNode.h"
 #include "game/player/Player.h"
@@ -44,6 +45,17 @@ constexpr float NEVER = std::numeric_limits<float>::max();
 bool OpensByHand(Door& door) {
     const auto setups = FieldValues<InteractionSetup>(door, "interactionSetup");
     return door.IsEnabled() && std::ranges::any_of(setups, &std::string::empty, &InteractionSetup::itemName);
+}
+
+/// A lock is something else to aim at, which covers one side of its door.
+bool CanOpenFrom(Door& door, Vec3 feet) {
+    if (!IsOnUsableSide(door, feet)) return false;
+    Player& player = ThePlayer();
+    const Vec3 eye = feet + UP * STANDING_HEIGHT / 2.0f;
+    const Ray view{eye, Normalized(BoundsOf(door.Object()).center - eye)};
+    const auto mask = FieldValue<LayerMask>(player, "interactionRaycastLayer");
+    const auto seen = player.GetInteractionHandler().FindNearestInteractiveObject(view, mask).object.As<Interaction>();
+    return !seen || seen.As<Door>();
 }
 
 class Search {
@@ -187,7 +199,7 @@ void Search::Expand(Place& place) {
 
 void Search::Reach(Place& from, Place& to, Ref<LadderNode> ladder) {
     if (to.isSettled || !to.isGround || to.obstacle) return;
-    if (to.door && to.door != from.door && !IsOnUsableSide(*to.door, from.feet)) return;
+    if (to.door && to.door != from.door && !CanOpenFrom(*to.door, from.feet)) return;
     const float cost = from.cost + glm::distance(from.feet, to.feet) * (1 + to.extraCost);
     if (cost >= to.cost) return;
     to.cost = cost;

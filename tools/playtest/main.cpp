@@ -2,7 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "ContentCheck.h"
+#include "Monkey.h"
 #include "Playthrough.h"
+#include "Stopwatch.h"
 
 namespace com::brantov::vorlune::playtest {
 namespace {
@@ -13,6 +16,9 @@ struct Arguments {
     std::vector<std::string> routes;
     std::string language = "en";
     std::string size = "1280x720";
+    std::string mission;
+    float seconds = 60;
+    std::filesystem::path content;
     bool isQuiet = false;
     SessionOptions session;
 };
@@ -35,12 +41,16 @@ void AddSessionOptions(CLI::App& command, Arguments& arguments) {
     command.add_flag("--window", session.hasWindow, "Watch it in real time");
 }
 
-Json Summarize(const Session& session, const Outcome& outcome) {
+Json Summarize(const Outcome& outcome, int frames, int warnings, int errors) {
     return {{"ok", outcome.failure.empty()},
-            {"frames", session.Frames()},
-            {"warnings", session.Count(LogLevel::Warning)},
-            {"errors", session.Count(LogLevel::Error)},
+            {"frames", frames},
+            {"warnings", warnings},
+            {"errors", errors},
             {"state_hash", fmt::format("{:016x}", outcome.stateHash)}};
+}
+
+Json Summarize(const Session& session, const Outcome& outcome) {
+    return Summarize(outcome, session.Frames(), session.Count(LogLevel::Warning), session.Count(LogLevel::Error));
 }
 
 void AddMissionFigures(Json& line, const Outcome& outcome) {
@@ -73,6 +83,53 @@ bool Run(const Arguments& arguments) {
     return isOk;
 }
 
+bool RunMonkey(const Arguments& arguments) {
+    Session session(arguments.session);
+    const Outcome outcome = PlayAtRandom(session, arguments.mission, arguments.session.engine.seed, arguments.seconds);
+    Json line = Summarize(session, outcome);
+    line["mission"] = arguments.mission;
+    AddMissionFigures(line, outcome);
+    return Print(line, outcome);
+}
+
+bool Check(const Arguments& arguments) {
+    EngineConfig config;
+    if (!arguments.content.empty()) config.contentFolders.front() = arguments.content;
+    Log::SetPrintLevel(std::nullopt);  // whatever matters of it comes back as a fault
+    const CheckResult result = CheckContent(config);
+
+    Outcome outcome;
+    for (const std::string& fault : result.faults) {
+        fmt::print(stderr, "{}\n", fault);
+        outcome.Mix(std::as_bytes(std::span(fault)));
+    }
+    if (!result.faults.empty()) outcome.failure = fmt::format("the content has {} faults", result.faults.size());
+    Json line = Summarize(outcome, result.frames, 0, static_cast<int>(result.faults.size()));
+    line["scenes"] = result.scenes;
+    line["faults"] = result.faults;
+    return Print(line, outcome);
+}
+
+bool Bench(const Arguments& arguments) {
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    Session session(arguments.session);
+    const Stopwatch stopwatch(session);
+    const Outcome outcome = PlayRoute(session, arguments.routes.front());
+    Json line = Summarize(session, outcome);
+    line["route"] = arguments.routes.front();
+    AddMissionFigures(line, outcome);
+    line["frame_ms_median"] = rounded(stopwatch.FrameTime(0.5));
+    line["frame_ms_p99"] = rounded(stopwatch.FrameTime(0.99));
+    line["load_ms"] = rounded(stopwatch.LoadTime());
+    line["peak_rss_mb"] = MemoryUse::Measure().peakResident >> 20;
+    if (arguments.session.draws) {
+        line["draw_ms_median"] = rounded(stopwatch.DrawTime(0.5));
+        line["draw_ms_p95"] = rounded(stopwatch.DrawTime(0.95));
+        line["bare_frame_ms"] = rounded(stopwatch.BareFrameTime());
+    }
+    return Print(line, outcome);
+}
+
 int Main(int argc, char** argv) {
     Arguments arguments;
     CLI::App app("Plays Vorlune by touch. Each run prints one line of JSON; the game's log goes to standard error.");
@@ -83,6 +140,19 @@ int Main(int argc, char** argv) {
     run.add_option("ROUTE", arguments.routes)->required();
     AddSessionOptions(run, arguments);
 
+    CLI::App& monkey = *app.add_subcommand("monkey", "Plays a level with random fingers and random steps");
+    monkey.add_option("MISSION", arguments.mission, "Its class")->required();
+    monkey.add_option("--seconds", arguments.seconds, "Of game time")->check(CLI::PositiveNumber);
+    AddSessionOptions(monkey, arguments);
+
+    CLI::App& check = *app.add_subcommand("check", "Loads all content and reports each fault with file and line");
+    check.add_option("--content", arguments.content, "In place of the repository's")->check(CLI::ExistingDirectory);
+
+    CLI::App& bench = *app.add_subcommand("bench", "Plays a route and times the game");
+    bench.add_option("ROUTE", arguments.routes)->required()->expected(1);
+    bench.add_flag("--draw", arguments.session.draws, "Times the drawing too");
+    AddSessionOptions(bench, arguments);
+
     try {
         app.parse(argc, argv);
         arguments.session.size = ParseSize(arguments.size);
@@ -92,7 +162,8 @@ int Main(int argc, char** argv) {
     arguments.session.language = LanguageOfLocale(arguments.language);
     Log::SetPrintLevel(arguments.isQuiet ? LogLevel::Warning : LogLevel::Info);
 
-    return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const auto command = monkey ? RunMonkey : check ? Check : bench ? Bench : Run;
+    return command(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ class LocaKey {
 public:
     static LocaKey FromData(const DataNode& node, const ReadContext& context);
 
+    const std::string& Key() const { return key; }
     /// None without a key; empty while the language table lacks it.
     std::optional<std::string_view> Get() const;
 
