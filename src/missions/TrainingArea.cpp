@@ -318,6 +318,7 @@ Routine TrainingArea::TeachSmoke() {
     Luefter->GetTransform().SetPosition(doorway.Position() + doorway.Forward() * 3.0f);
     Luefter->Object().SetActive(true);
     Rauchvorhang->Object().SetActive(false);
+    door->SetIsCovered(false);  // or the fan would blow against a curtain that is gone
     co_await Exercise("VentilateRoom", Holds(Luefter));
     ventingArea->SetCollider(true);
     Instruct("PlaceVentilator");
