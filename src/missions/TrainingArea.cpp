@@ -101,6 +101,7 @@ public:
 
 private:
     static constexpr float SIDEWAYS = 90;
+    static constexpr float GAZE_HEIGHT = 0.8f;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -111,6 +112,8 @@ private:
     void OnExtinguisherEffect(FlammableObject& /*fire*/, DamageEffect /*effect*/) override {}
 
     void ReloadDialogs(ControlSet::Preset currentPreset);
+    /// Straight ahead of the player, or as nearly so as keeps a prop at that distance inside the yard.
+    Vec3 DirectionWithRoom(float distance) const;
     /// Shows a prop that many metres ahead of the player, turned from his heading by `yaw`.
     void Present(SceneObject& prop, float distance, std::optional<float> yaw) const;
     Routine PlayTutorial();
@@ -199,19 +202,27 @@ void TrainingArea::OnMissionActivated() {
     StartRoutine(PlayTutorial());
 }
 
+Vec3 TrainingArea::DirectionWithRoom(float distance) const {
+    constexpr int TURN_STEP = 15;
+    const Player& player = Trainee();
+    for (int turn = 0; turn <= 180; turn += TURN_STEP) {
+        for (const int yaw : {turn, -turn}) {
+            const Vec3 direction = AngleAxis(static_cast<float>(yaw), UP) * player.Forward();
+            const Vec3 fromMiddle = glm::abs(player.Position() + direction * distance - GetTransform().Position());
+            if (std::max(fromMiddle.x, fromMiddle.z) <= propRange) return direction;
+        }
+    }
+    return player.Forward();
+}
+
 void TrainingArea::Present(SceneObject& prop, float distance, std::optional<float> yaw) const {
     Player& player = Trainee();
-    const Vec3 toMiddle = Flattened(GetTransform().Position() - player.Position());
-    Vec3 direction = player.Forward();
-    const Vec3 fromMiddle = glm::abs(direction * distance - toMiddle);
-    if (std::max(fromMiddle.x, fromMiddle.z) > propRange) {
-        // He is facing out of the yard, and could never follow it there.
-        direction = Normalized(toMiddle);
-        player.ForceLookAt(player.Position() + direction * distance + UP);
-    }
+    const Vec3 direction = DirectionWithRoom(distance);
     prop.GetTransform().SetPosition(player.Position() + direction * distance);
     if (yaw) prop.GetTransform().SetRotation(AngleAxis(*yaw, UP) * LookRotation(direction));
     prop.SetActive(true);
+    // What lies a few steps ahead would be behind the subtitles, and he may still be looking at his feet.
+    player.ForceLookAt(prop.GetTransform().Position() + UP * GAZE_HEIGHT);
 }
 
 Routine TrainingArea::PlayTutorial() {

@@ -109,8 +109,9 @@ void Menus::AwaitMission() {
 }
 
 void Menus::ClosePanels() {
-    for (const Deadline deadline(session, SCREEN_PATIENCE); Player::IsPaused(); session.Wait(GLANCE)) {
-        if (deadline.HasPassed()) throw StepFailure("nothing ends the pause");
+    const auto isAnyOpen = [] { return Player::IsPaused() || (Player::Instance() && ThePlayer().IsInventoryOpen()); };
+    for (const Deadline deadline(session, SCREEN_PATIENCE); isAnyOpen(); session.Wait(GLANCE)) {
+        if (deadline.HasPassed()) throw StepFailure("nothing leads back into the game");
         if (TryTap("SlotNone") || TryTap("Resume") || TryTap("Back")) continue;
         // A list that has dropped down goes at a tap beside it.
         if (!session.Fingers().Tap(PadFingers::Action::Objectives)) {

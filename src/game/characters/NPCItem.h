@@ -12,6 +12,8 @@ public:
     NPC& GetNPC() const;
 
     std::optional<std::string_view> GetLocalizedName() const override;
+    /// Not until the character can be carried.
+    bool ShouldShowHint() const override { return Enabled() && Item::ShouldShowHint(); }
     /// The colliders are the character's, which knows whether it stands or lies.
     void SetCollider(bool enabled) override;
     void OnPickup(Inventory& holder, Transform& parent) override;

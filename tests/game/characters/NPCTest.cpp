@@ -407,7 +407,9 @@ TEST_F(NPCTest, IsCarriedAwayAndLiesWhereSheIsPut) {
         Anna().Teleport({0, 0, 1.2f});
         Anna().SetInjured(true);
         Anna().SetKnockedOut(wasKnockedOut, true);
+        EXPECT_FALSE(Anna().GetComponent<NPCItem>()->ShouldShowHint());
         ASSERT_TRUE(Anna().EnableItemState());
+        EXPECT_TRUE(Anna().GetComponent<NPCItem>()->ShouldShowHint());
         EXPECT_FALSE(Anna().IsEnabled());
         Heard();
 
