@@ -324,7 +324,7 @@ Routine SmokeKitchen::Flee() {
     co_await WalkTo(VictimFemale, "Victim_Exit");
     if (VictimFemale->IsKnockedOut()) co_return;
     if (const Ref<Item> hood = std::exchange(escapeHood, {})) {
-        hood->LinkExternalModel({});
+        VictimFemale->TakeOffSmokeMask(*hood);
         ItemDeposit::Hide(*hood);
     }
     VictimFemale->TurnTo(FindSceneObject("Victim_ExitLook")->GetTransform().Position());

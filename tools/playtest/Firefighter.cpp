@@ -2,6 +2,7 @@
 
 #include "World.h"
 #include "game/characters/NPC.h"
+#include "game/characters/NPCItem.h"
 #include "game/player/InteractionHandler.h"
 #include "game/player/Player.h"
 #include "game/world/fire/Extinguisher.h"
@@ -85,6 +86,8 @@ Component& Firefighter::Await(std::string_view name, std::string_view kind) {
     std::vector<Ref<Component>> candidates;
     const auto add = [&](const std::vector<Ref<T>>& found) {
         for (const Ref<T>& one : found) {
+            // A person is an item only to somebody who wants to carry him.
+            if (!std::is_same_v<T, Item> && one.template As<NPCItem>()) continue;
             if (!one.template As<LevelTrigger>()) candidates.push_back(one.template As<Component>());
         }
     };

@@ -36,6 +36,11 @@ constexpr std::string_view MOVEMENT = "Movement";
 constexpr float SQR_PLAYER_NEAR = 20;
 constexpr float HINT_LIFT = 0.5f;
 
+/// Plaits and brims would stick through an escape hood.
+void ShowHair(Ref<Transform> head, bool show) {
+    if (const Ref<Transform> hair = head ? head->Find("Hair") : nullptr) hair->Object().SetActive(show);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(NPC);
@@ -168,10 +173,14 @@ void NPC::SetScared(bool on) {
 }
 
 void NPC::GiveSmokeMask(Item& item) {
-    // Plaits and brims would stick through the hood.
-    if (const Ref<Transform> hair = head ? head->Find("Hair") : nullptr) hair->Object().SetActive(false);
+    ShowHair(head, false);
     item.LinkExternalModel(head);
     ignoreSmoke = true;
+}
+
+void NPC::TakeOffSmokeMask(Item& item) {
+    ShowHair(head, true);
+    item.LinkExternalModel({});
 }
 
 bool NPC::CanLookAtCurrentState() const {

@@ -86,6 +86,8 @@ public:
     void SetIgnoreSmoke(bool value) { ignoreSmoke = value; }
     /// Puts the item's model on its head, and smoke harms it no more.
     void GiveSmokeMask(Item& item);
+    /// Only for the looks: it stays proof against smoke.
+    void TakeOffSmokeMask(Item& item);
 
     /// `offset` is in the target's space; without a target it is a point in the world.
     void SetLookAtTarget(Ref<Transform> target, Vec3 offset = Vec3(0)) { gaze.SetTarget(target, offset); }

@@ -9,8 +9,14 @@ int AttachPlace::BeginInteraction(Ref<Item> item) {
 
 bool AttachPlace::FinishInteraction() {
     const bool removeItem = Interaction::FinishInteraction();
+    isOccupied = static_cast<bool>(attachableItem);
     if (attachableItem) attachableItem->OnAttachedTo(*this);
     return removeItem;
+}
+
+void AttachPlace::Vacate() {
+    attachableItem = nullptr;
+    isOccupied = false;
 }
 
 }  // namespace com::brantov::vorlune

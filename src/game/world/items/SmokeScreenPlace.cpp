@@ -31,7 +31,7 @@ void SmokeScreenPlace::OnItemDrop(Item& item) {
 }
 
 void SmokeScreenPlace::OnItemPickup(Item& /*item*/) {
-    ForgetItem();
+    Vacate();
     door->SetIsCovered(false);
 }
 

@@ -38,6 +38,7 @@ void VentingArea::OnItemDrop(Item& item) {
 }
 
 void VentingArea::OnItemPickup(Item& item) {
+    Vacate();
     if (const auto animation = item.Object().GetComponentInChildren<Animation>()) animation->Stop();
     if (smokeRoom) smokeRoom->SetHasVentilation(false);
 }

@@ -165,6 +165,10 @@ void SmokeRoom::Tick(Color smokeCold, Color smokeHot, Color fogCold, Color fogHo
     if (const Ref<Mission> mission = Mission::Active()) mission->OnSmokeChanged(*this);
 }
 
+float SmokeRoom::Smoke() const {
+    return smoke < MIN_SMOKE && smokeAfterLastTick == 0 ? 0 : smoke;
+}
+
 void SmokeRoom::UpdateSmoke() {
     float sum = 0;  // cubic metres a second
     for (const Ref<FlammableObject>& fire : flammableObjects) {

@@ -26,7 +26,8 @@ public:
     /// How far the ceiling of `b` lies above that of `a`.
     static float CalcHeightDifference(const SmokeRoom& a, const SmokeRoom& b);
 
-    float Smoke() const { return smoke; }
+    /// The trace that has drifted into a clean room, and that its next tick may wipe out, doesn't count yet.
+    float Smoke() const;
     /// True if that changed anything. It raises no OnSmokeChanged: only the room's own tick does.
     bool ChangeSmoke(float delta);
     /// How far the layer has come down: 0 at the ceiling, 1 at the floor.
@@ -41,7 +42,7 @@ public:
     void SetHasVentilation(bool value) { hasVentilation = value; }
 
     Color SmokeColor() const override { return smokeColor; }
-    float GetSmoke() const override { return smoke; }
+    float GetSmoke() const override { return Smoke(); }
     /// Nothing at the floor, and all of it from half the room's height up.
     float GetHeat(float worldY) const override;
     bool ChangeHeat(float delta) override;
