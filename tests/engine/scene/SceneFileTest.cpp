@@ -93,6 +93,13 @@ TEST_F(SceneFileTest, OverridesAndParametersLieOverThePrefab) {
     EXPECT_EQ(Object("lamp").GetTransform().Children().size(), 1);
 }
 
+TEST_F(SceneFileTest, APrefabHandsParametersOnToTheOneItExtends) {
+    Load("- {name: A, prefab: wide_lamp, with: {width: 7, side: Right}}");
+    EXPECT_EQ(Get<Gadget>("A").width, 7);
+    EXPECT_TRUE(FindObject("Shade_Right"));
+    EXPECT_NE(LoadError("- {prefab: wide_lamp, with: {height: 1}}").find("no parameter 'height'"), std::string::npos);
+}
+
 TEST_F(SceneFileTest, RepeatsAndCopiesMakeSeveralObjects) {
     const Scene& scene = Load(R"(
 - {name: Post, at: [1, 0, 0], repeat: {count: 3, step: [2, 0, 0]}}
