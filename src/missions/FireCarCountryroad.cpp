@@ -312,6 +312,7 @@ Routine FireCarCountryroad::TalkToParamedic() {
     if (victimState == NPCState::AtRTW || victimOldState == NPCState::AtRTW) {
         co_await Talk(Paramedic, "Paramedic_Duty");
     } else {
+        canVictimFaint = false;  // or she would collapse at the ambulance, where nobody helps her up again
         co_await Talk(Paramedic, "Paramedic_Call");
         co_await ParamedicToVictim();
     }
