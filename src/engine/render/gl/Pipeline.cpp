@@ -15,6 +15,8 @@ using Faces = GpuMesh::Faces;
 constexpr float WORLD_DEPTH_START = 0.1f;
 /// Shaders' clocks start again after this many seconds, before floats get coarse.
 constexpr double CLOCK_PERIOD = 3600;
+/// A figure is made of small parts, and would come apart if each went out of sight by its own size.
+constexpr float FIGURE_SIGHT_DISTANCE = 90;
 
 struct LineEnd {
     Vec3 position;
@@ -51,7 +53,8 @@ Pipeline::SceneTargets::SceneTargets(glm::ivec2 size)
 Pipeline::Pipeline()
     : lineBuffer(sizeof(LineEnd),
                  {{3, GL_FLOAT, offsetof(LineEnd, position)}, {4, GL_FLOAT, offsetof(LineEnd, color)}}),
-      firstPersonLayer(Layer::Named("FirstPerson")) {
+      firstPersonLayer(Layer::Named("FirstPerson")),
+      characterLayer(Layer::Named("Character")) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -154,7 +157,9 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
     const Layer layer = renderer.Object().GetLayer();
     const Bounds bounds = renderer.GetBounds();
     const float nearest = DistanceTo(bounds, frame.eye);
-    if (!camera.CullingMask().Contains(layer) || nearest > SightDistance(bounds)) return;
+    const bool isLimb = layer == characterLayer && renderer.GetShadowMode() != ShadowMode::Off;
+    const float sightDistance = std::max(SightDistance(bounds), isLimb ? FIGURE_SIGHT_DISTANCE : 0);
+    if (!camera.CullingMask().Contains(layer) || nearest > sightDistance) return;
 
     DrawItem item{&cache.Get(*renderer.GetMesh()), &renderer, bounds, glm::distance(frame.eye, bounds.center)};
     const bool isHeld = layer == firstPersonLayer;

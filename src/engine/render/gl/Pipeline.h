@@ -53,6 +53,7 @@ private:
     VertexBuffer lineBuffer;
     std::optional<SceneTargets> targets;
     Layer firstPersonLayer;
+    Layer characterLayer;
 
     std::vector<DrawItem> casters;
     std::vector<DrawItem> held;
