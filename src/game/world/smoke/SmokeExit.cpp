@@ -43,11 +43,14 @@ Vec3 SmokeExit::Position() const {
 float SmokeExit::SetSmokeExitValue(float factor) const {
     door->ShowSmokeExitEffect(factor > 0);
     door->SetSmokeExitEffect(factor);
+    if (factor == 0) door->ShowSmokeIndicator(0);  // it has been seeping since it was opened
     return door->Area() * factor * door->SmokeExitAreaScale();
 }
 
 void SmokeExit::ShowSmokeIndicator(float strength) const {
-    if (door) door->ShowSmokeIndicator(strength);
+    if (!door) return;
+    door->SetSmokeExitEffect(0);  // a curtain shuts it without any movement to tell of it
+    door->ShowSmokeIndicator(strength);
 }
 
 void SmokeExit::ToogleExit() const {

@@ -24,6 +24,7 @@ public:
 
     /// Shows smoke pouring out at that share of the full rate, and returns the cubic metres a second that leave.
     float SetSmokeExitValue(float factor) const;
+    /// While it is shut: smoke only seeps through.
     void ShowSmokeIndicator(float strength) const;
 
 private:

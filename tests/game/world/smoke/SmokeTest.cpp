@@ -279,6 +279,37 @@ TEST_F(SmokeTest, VentsOutwardsHoweverTheWindowWasHung) {
     }
 }
 
+TEST_F(SmokeTest, AWindowShowsOnlyTheSmokeThatStillLeavesByIt) {
+    Start(R"(
+- {name: Floors, prefab: smoke/floors}
+- {name: Attic, prefab: smoke/room, at: [0, 0, 10], SmokeRoom: {smokeStartValue: 0.1, smokeExit: 1}}
+- {name: Plume}
+- name: Skylight
+  at: [1, 1, 12]
+  scale: [3, 3, 0.1]
+  BoxCollider: {}
+  Door: {hash: 1, smokeIndicator: smoke/seeping, smokeexitEffect: smoke/venting, exitEffectParent: Plume}
+)");
+    Door& skylight = Get<Door>("Skylight");
+    skylight.Trigger();
+    Run(0.1f);
+    const Ref<ParticleSystem> plume = Object("Plume").GetComponentInChildren<ParticleSystem>();
+
+    skylight.SetIsCovered(true);
+    Run(0.1f);
+    EXPECT_EQ(plume->RateMultiplier(), 0);
+    EXPECT_TRUE(skylight.IsSmokeIndicatorOn());
+
+    skylight.SetIsCovered(false);
+    Run(0.1f);
+    EXPECT_GT(plume->RateMultiplier(), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return Get<SmokeRoom>("Attic").Smoke() == 0; }, 30));
+    Run(0.1f);
+    EXPECT_FALSE(plume->IsPlaying());
+    EXPECT_FALSE(skylight.IsSmokeIndicatorOn());
+}
+
 TEST_F(SmokeTest, ALevelUnloadsInTheMiddleOfItAll) {
     Start("[]");
     Scene& level = Load(std::string(FLAT) + R"(
