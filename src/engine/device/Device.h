@@ -90,7 +90,7 @@ struct Device {
     glm::ivec2 screenSize{1280, 720};
     bool mayScreenSleep = true;
     bool hasFocus = true;
-    /// Bytes that the renderer has handed to the graphics driver.
+    /// Bytes of meshes, render targets and baked light that the renderer has handed to the graphics driver.
     std::int64_t graphicsMemory = 0;
     TextKeyboard keyboard;
     HeadMountedDisplay headMountedDisplay;

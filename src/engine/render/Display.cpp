@@ -102,6 +102,7 @@ void Display::Draw() {
     if (parts->pipeline.Prepare()) stats.bakeMs = Lap(start);
     parts->pipeline.Draw(parts->size, stats.resolutionScale, stats);
     stats.drawMs = Lap(start);
+    Global<Device>().graphicsMemory = gl::Footprint::Total();
     if (parts->adaptsResolution) parts->governor.NoteFrame(stats.drawMs);
 }
 

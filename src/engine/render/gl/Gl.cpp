@@ -56,7 +56,8 @@ void SetSampling(GLenum target, GLenum minFilter, GLenum wrap) {
     }
 }
 
-Target::Target(Unit unit, GLenum format, glm::ivec2 size, GLenum filter, GLenum wrap) : size(size) {
+Target::Target(Unit unit, GLenum format, glm::ivec2 size, GLenum filter, GLenum wrap)
+    : size(size), footprint(static_cast<std::size_t>(size.x) * size.y * (format == GL_DEPTH_COMPONENT16 ? 2 : 4)) {
     Bind(unit, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     SetSampling(GL_TEXTURE_2D, filter, wrap);

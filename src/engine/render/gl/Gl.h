@@ -35,6 +35,24 @@ using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using TextureName = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 
+/// Its owner's share of the memory that has been handed to the driver.
+class Footprint {
+public:
+    explicit Footprint(std::size_t size = 0) : bytes(static_cast<std::int64_t>(size)) { total += bytes; }
+    Footprint(Footprint&& other) noexcept : bytes(std::exchange(other.bytes, 0)) {}
+    Footprint& operator=(Footprint&& other) noexcept {
+        std::swap(bytes, other.bytes);
+        return *this;
+    }
+    ~Footprint() { total -= bytes; }
+
+    static std::int64_t Total() { return total; }
+
+private:
+    static inline std::int64_t total = 0;
+    std::int64_t bytes;
+};
+
 /// Each kind of texture keeps its own unit; a sampler finds it by being called "u" and this name.
 enum class Unit { Noise, Patterns, Shapes, SkyMap, LightGrid, StaticShadow, MovingShadow, Scene, SceneDepth, Picture };
 
@@ -50,6 +68,7 @@ struct Target {
     glm::ivec2 size;
     TextureName texture;
     Framebuffer framebuffer;
+    Footprint footprint;
 };
 
 /// Both stages of a shader, from one text that tells them apart by VERTEX. shaders/engine/common.glsl comes first.

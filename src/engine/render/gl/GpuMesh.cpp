@@ -43,6 +43,7 @@ GpuMesh::GpuMesh(const MeshPacker& packed)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(all).size_bytes()), all.data(),
                  GL_STATIC_DRAW);
+    footprint = Footprint(std::span(packed.vertices).size_bytes() + std::span(all).size_bytes());
 }
 
 void GpuMesh::Draw(Faces faces, DrawStats& stats) const {

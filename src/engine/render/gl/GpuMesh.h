@@ -57,6 +57,7 @@ private:
     Buffer indices;
     int opaqueCount;
     int seeThroughCount;
+    Footprint footprint;
 };
 
 }  // namespace engine::gl

@@ -82,6 +82,7 @@ void SceneLighting::BakeGrid(const StaticChunks& chunks) {
     Bind(Unit::LightGrid, gridTexture, GL_TEXTURE_3D);
     glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, grid.size.x, grid.size.z, grid.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  grid.cells.data());
+    gridFootprint = Footprint(std::span(grid.cells).size_bytes());
     SetSampling(GL_TEXTURE_3D, GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 

@@ -22,6 +22,7 @@ private:
 
     SunShadows shadows;
     TextureName gridTexture;
+    Footprint gridFootprint;
     Daylight daylight;
     Bounds box;
     Vec3 gridOrigin{0};
