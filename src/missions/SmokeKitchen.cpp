@@ -323,7 +323,9 @@ Routine SmokeKitchen::PrepareToFlee(const char* routineName) {
 Routine SmokeKitchen::Flee() {
     co_await WalkTo(VictimFemale, "Victim_Exit");
     if (VictimFemale->IsKnockedOut()) co_return;
-    if (const Ref<Item> hood = std::exchange(escapeHood, {})) {
+    // Outside she needs no hood. One that the player still carries stays his, or it would block a slot unseen.
+    VictimFemale->SetAwaitsItem({});
+    if (const Ref<Item> hood = std::exchange(escapeHood, {}); hood && !hood->IsPickedUp()) {
         VictimFemale->TakeOffSmokeMask(*hood);
         ItemDeposit::Hide(*hood);
     }
