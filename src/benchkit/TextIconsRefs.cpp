@@ -1,5 +1,6 @@
 #include "benchkit/TextIconsRefs.h"
 
+#include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
 
 namespace TextIconSet {
@@ -36,13 +37,10 @@ std::optional<TextIconsRefs::Picture> TextIconsRefs::TryGetStringReplacement(std
 std::optional<TextIconsRefs::Replaceable> TextIconsRefs::CheckIfTextIsReplaceable(
     std::string_view stringToCheck) const {
     Replaceable result{std::string(stringToCheck)};
-    std::string& text = result.resultString;
     for (const std::string& token : m_ReplacableStrings) {
         if (stringToCheck == token) return Replaceable{token};
         if (token.empty() || stringToCheck.find(token) == std::string_view::npos) continue;
-        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + token.size() + 2)) {
-            text.replace(at, token.size(), ' ' + token + ' ');
-        }
+        engine::ReplaceAll(result.resultString, token, ' ' + token + ' ');
         result.performSplit = true;
     }
     return result.performSplit ? std::optional(result) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "game/input/GamepadTextSwitch.h"
 
+#include "engine/core/Strings.h"
 #include "engine/ui/Label.h"
 #include "game/input/GameInput.h"
 
@@ -37,9 +38,7 @@ void GamepadTextSwitch::OnCreate() {
 void GamepadTextSwitch::InvokeTextSwitch(ControlSet::Preset currentInput) {
     if (!m_text || currentInput != ControlSet::Preset::Gamepad) return;
     std::string text = m_text->Text();
-    for (std::size_t at = text.find(PLACEHOLDER); at != std::string::npos; at = text.find(PLACEHOLDER, at)) {
-        text.replace(at, PLACEHOLDER.size(), NameOf(GameInput::GetControllerType()));
-    }
+    ReplaceAll(text, PLACEHOLDER, NameOf(GameInput::GetControllerType()));
     m_text->SetText(text);
 }
 

@@ -7,10 +7,7 @@
 namespace com::brantov::vorlune {
 
 void DialogTable::Add(Entry entry) {
-    if (Find(entry.id)) {
-        engine::Log::Error("Dialog '{0}' was added twice", entry.id);
-        return;
-    }
+    if (Find(entry.id)) return engine::Log::Error("Dialog '{0}' was added twice", entry.id);
     entries.push_back(std::move(entry));
 }
 

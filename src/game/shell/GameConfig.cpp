@@ -1,5 +1,6 @@
 #include "game/shell/GameConfig.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/device/Preferences.h"
 
 namespace com::brantov::vorlune {
@@ -36,6 +37,10 @@ void GameConfig::Apply() {
 Ref<GameConfig> GameConfig::Instance() {
     std::optional<GameConfig>& config = Global<std::optional<GameConfig>>();
     return config ? &*config : nullptr;
+}
+
+void GameConfig::ApplyVolumeTo(AudioMixer& mixer) const {
+    mixer.SetFloat(AudioMixer::MASTER_VOLUME, (1 - std::sqrt(Volume)) * AudioMixer::SILENCE);
 }
 
 void GameConfig::SetButtonSize(int size) {

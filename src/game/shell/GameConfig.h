@@ -3,6 +3,10 @@
 #include "game/Prelude.h"
 #include "game/input/ControlSet.h"
 
+namespace engine {
+class AudioMixer;
+}
+
 namespace com::brantov::vorlune {
 
 /// The player's settings.
@@ -17,6 +21,9 @@ public:
     static void Apply();
     /// Empty until Initialize.
     static Ref<GameConfig> Instance();
+
+    /// Sets the mixer's master volume from `Volume`.
+    void ApplyVolumeTo(AudioMixer& mixer) const;
 
     int ButtonSize() const { return buttonSize; }
     void SetButtonSize(int size);

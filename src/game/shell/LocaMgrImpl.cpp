@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/Strings.h"
+
 namespace com::brantov::vorlune {
 
 namespace {
@@ -34,9 +36,7 @@ void AppendInnerText(std::string& text, const pugi::xml_node& node) {
 void ReplaceIcons(std::string& text) {
     if (text.find('{') == std::string::npos) return;
     for (const std::string_view icon : REPLACE_ICONS) {
-        for (std::size_t at = text.find(icon); at != std::string::npos; at = text.find(icon, at)) {
-            text.replace(at, icon.size(), fmt::format(R"(<sprite="" name="{}">)", icon.substr(1, icon.size() - 2)));
-        }
+        ReplaceAll(text, icon, fmt::format(R"(<sprite="" name="{}">)", icon.substr(1, icon.size() - 2)));
     }
 }
 

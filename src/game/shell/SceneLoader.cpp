@@ -115,9 +115,7 @@ AssetLoad<AudioMixer> SceneLoader::LoadMixer() {
 }
 
 void SceneLoader::SetVolume() {
-    if (!Exists() || !Instance()->audioMixer) return;
-    const float decibels = (1 - std::sqrt(GameConfig::Instance()->Volume)) * AudioMixer::SILENCE;
-    Instance()->audioMixer->SetFloat(AudioMixer::MASTER_VOLUME, decibels);
+    if (Exists() && Instance()->audioMixer) GameConfig::Instance()->ApplyVolumeTo(*Instance()->audioMixer);
 }
 
 void SceneLoader::OnLowMemory() {

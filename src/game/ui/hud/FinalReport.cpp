@@ -117,9 +117,8 @@ bool FinalReport::AddGoalRow(const GoalList& goals) {
     NewRow(*entryTemplate->GetTransform().Parent()).Set(text, goals.IsComplete(key) ? iconDone : iconFail);
     if (goals.IsComplete(key)) {
         ++finishedGoals;
-        totalScore = static_cast<float>(
-                         RoundToInt(100.0f * static_cast<float>(finishedGoals) / static_cast<float>(totalGoals))) /
-                     100;
+        const int percent = RoundToInt(100 * static_cast<float>(finishedGoals) / static_cast<float>(totalGoals));
+        totalScore = static_cast<float>(percent) / 100;
     }
     return index < goals.Count();
 }

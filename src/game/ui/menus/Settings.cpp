@@ -93,7 +93,7 @@ void Settings::OnDisable() {
 
 void Settings::SetVolume(float value) {
     Store(Config().Volume, value);
-    if (audioMixer) audioMixer->SetFloat(AudioMixer::MASTER_VOLUME, (1 - std::sqrt(value)) * AudioMixer::SILENCE);
+    if (audioMixer) Config().ApplyVolumeTo(*audioMixer);
 }
 
 void Settings::SetLookSpeed(float value) {

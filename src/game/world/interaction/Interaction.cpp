@@ -1,10 +1,10 @@
 #include "game/world/interaction/Interaction.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Strings.h"
 #include "game/mission/Failures.h"
 #include "game/mission/Mission.h"
 #include "game/player/Player.h"
@@ -13,15 +13,6 @@
 #include "game/world/items/Item.h"
 
 namespace com::brantov::vorlune {
-
-namespace {
-
-bool IsKey(std::string_view itemName) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return !std::ranges::search(itemName, std::string_view("key"), {}, lower).empty();
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(Interaction);
 
@@ -153,7 +144,7 @@ std::string_view Interaction::ExplainWrongItem(Ref<Item> item) const {
 }
 
 void Interaction::AwardTrophies() const {
-    if (currSetup == 0 && IsKey(Setup().itemName)) GameProgress::UnlockTrophy("Latchkey Child");
+    if (currSetup == 0 && ContainsIgnoringCase(Setup().itemName, "key")) GameProgress::UnlockTrophy("Latchkey Child");
     if (currSetup > 0 && Setup().itemName == "Halligan") GameProgress::UnlockTrophy("Hooligan");
 }
 
