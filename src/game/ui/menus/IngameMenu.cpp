@@ -39,7 +39,8 @@ void IngameMenu::OnCreate() {
     ButtonMenu::OnCreate();
     pages = {mainButtons, settings, controls};
     isStarted = true;
-    if (LocaMgr::CurrentLanguage() == SystemLanguage::English) {
+    // Every language but German reads the English texts.
+    if (LocaMgr::CurrentLanguage() != SystemLanguage::German) {
         if (Logo_DE) Logo_DE->SetActive(false);
         if (Logo_ENG) Logo_ENG->SetActive(true);
     }

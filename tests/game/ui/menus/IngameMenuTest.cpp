@@ -4,6 +4,7 @@
 
 #include "game/mission/Mission.h"
 #include "game/shell/SceneLoader.h"
+#include "game/shell/Tools.h"
 #include "game/support/MenuTest.h"
 
 namespace com::brantov::vorlune {
@@ -48,6 +49,18 @@ TEST_F(IngameMenuTest, LeavingTheTrainingLeadsToTheMainMenuWithTimeRunning) {
     EXPECT_TRUE(RunUntil([] { return !SceneLoader::IsLoading(); }));
     AwaitScreen("MainMenu");
     EXPECT_TRUE(CanTap("Campaign"));
+}
+
+TEST_F(IngameMenuTest, ShowsTheGermanLogoOnlyWithGermanTexts) {
+    for (const SystemLanguage language : {SystemLanguage::German, SystemLanguage::English, SystemLanguage::Japanese}) {
+        Restart();
+        Boot(0, language);
+        Load("- {prefab: ui/pause_menu, active: true}");
+        Transform& menu = Object("PauseMenu").GetTransform();
+        const bool isGerman = language == SystemLanguage::German;
+        EXPECT_EQ(Tools::FindChild<SceneObject>(menu, "LogoDE")->IsActive(), isGerman) << EnumName(language);
+        EXPECT_NE(Tools::FindChild<SceneObject>(menu, "LogoEN")->IsActive(), isGerman) << EnumName(language);
+    }
 }
 
 TEST_F(IngameMenuTest, ReleasesItsPauseWhenItsSceneGoes) {

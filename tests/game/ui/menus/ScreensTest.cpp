@@ -2,7 +2,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
+#include "game/shell/GameProgress.h"
 #include "game/shell/LocalizedText.h"
+#include "game/shell/SceneLoader.h"
 #include "game/support/MenuTest.h"
 
 namespace com::brantov::vorlune {
@@ -57,6 +59,29 @@ TEST_P(ScreensTest, EveryTextFitsAndEveryControlSuitsAThumb) {
 
     Load("- {prefab: ui/pause_menu, active: true}");
     Inspect("Pause");
+}
+
+TEST_P(ScreensTest, EveryMissionsTitleAndEmergencyCallFit) {
+    Global<Device>().screenSize = GetParam().size;
+    Global<Device>().language = GetParam().language;
+    frameTime = 0.1f;
+    Global<Scenes>().Load("scenes/boot.yaml");
+    AwaitScreen("MainMenu");
+    for (Tap("AllMissions"); CanTap("NextMissions"); Tap("NextMissions")) Inspect("Tiles");
+    Inspect("Last tiles");
+
+    for (const MissionSetup::Mission& mission : SceneLoader::GetMissions()) {
+        SceneLoader::LoadCampaign();
+        ASSERT_TRUE(RunUntil([] { return !SceneLoader::IsLoading(); }));
+        AwaitScreen("Briefing");
+        Tap("Ready");
+        for (std::size_t lines = 1; lines <= 5; ++lines) {
+            Tap("SkipLine");
+            ASSERT_TRUE(RunUntil([&] { return Object("Lines").GetComponentsInChildren<Label>().size() == lines; }));
+        }
+        Inspect(mission.missionName);
+        GameProgress::UnlockNextMission();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
