@@ -60,6 +60,7 @@ void Dialog::Hide() {
     dialog->currentLineIndex = -1;
     dialog->displayTime = 0;
     dialog->radioState = RadioState::None;
+    dialog->hintRadio->SetActive(false);
     dialog->text->SetText("");
     dialog->Object().SetActive(false);
 }

@@ -33,9 +33,14 @@ protected:
     /// Loads the rig and `level`, and runs until the mission is active and the pad takes fingers.
     template <class Script = SandboxMission>
     Script& Begin(std::string_view level = "[]") {
-        Script& script = LoadLevel(level).template AddComponent<Script>();
+        Script& script = Launch<Script>(level);
         AwaitMission();
         return script;
+    }
+    /// The same, but no frame is run.
+    template <class Script = SandboxMission>
+    Script& Launch(std::string_view level = "[]") {
+        return LoadLevel(level).template AddComponent<Script>();
     }
     /// Ends the run, for another Begin.
     void Restart();
