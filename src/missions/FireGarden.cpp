@@ -264,6 +264,10 @@ void FireGarden::OnExplode(ExplosiveObject& /*explosive*/) {
 Routine FireGarden::HandleVictimKnockOut() {
     VictimMale->SetInteractable(false);
     co_await ClaimVictim();
+    if (victimMaleState != NPCState::OutsideWatching) {  // he was on his way in, and has made it
+        victimBusy = false;
+        co_return;
+    }
     canAskForKey = false;
     VictimMale->SetKnockedOut(true, false);
     victimMaleState = NPCState::KnockedOut;
