@@ -297,7 +297,7 @@ void FireChimney::CheckVentilation() {
 
 Routine FireChimney::IgniteAtticBox(float countdown) {
     co_await Seconds(countdown);
-    if (!boxIgnitionEnable) co_return;
+    if (!boxIgnitionEnable || atticBoxItem->IsPickedUp()) co_return;
     atticBoxItem->Object().SetActive(false);
     flammableBox->Object().SetActive(true);  // and lights itself
 }
@@ -326,7 +326,8 @@ void FireChimney::OnStoppedBurning(FlammableObject& fire, bool burnedOut) {
         poiHotAsh->Object().SetActive(false);
         poiPlacePan->Object().SetActive(false);
     }
-    if (requiredGoals["AllFireOut"] != GoalState::Unknown) FamilyHomeSearch::OnStoppedBurning(fire, burnedOut);
+    // Putting out the box is not the end of it while the soot still burns in the flue.
+    if (requiredGoals.IsComplete("CleanedChimney")) FamilyHomeSearch::OnStoppedBurning(fire, burnedOut);
 }
 
 }  // namespace com::brantov::vorlune
