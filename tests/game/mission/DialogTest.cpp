@@ -45,7 +45,7 @@ TEST_F(Dialogs, QueueUpAndNameTheirSpeakers) {
     EXPECT_THAT(Listen(), ElementsAre("Nobody in here.", "radio Squad leader: Understood.", "Nobody in here."));
 }
 
-TEST_F(Dialogs, ACharacterHoldsThePlayerAndOnlyHerLinesCanBeSkipped) {
+TEST_F(Dialogs, ACharacterHoldsThePlayerAndOnlyHisLinesCanBeSkipped) {
     Begin<Storyteller>("- {name: SquadLeader, prefab: people/squad_leader, at: [2, 0, 1]}");
     Dialog::Show("Remark");
     Run(0.1f);
