@@ -5,15 +5,23 @@
 
 namespace com::brantov::vorlune {
 
+namespace {
+
+/// Far beyond what the settings offer. Without a limit, a damaged factor turns the view by an infinite angle.
+constexpr float MAX_LOOK_FACTOR = 100;
+
+}  // namespace
+
 void GameConfig::Initialize() {
     const Preferences& store = Global<Preferences>();
     GameConfig& config = Global<std::optional<GameConfig>>().emplace();
 
-    if (const float volume = store.GetFloat("Volume", config.Volume); volume >= 0 && volume <= 1) {
-        config.Volume = volume;
-    }
-    if (const float speed = store.GetFloat("LookSpeed", config.LookSpeed); speed >= 0) config.LookSpeed = speed;
-    config.YAxisScale = store.GetFloat("YAxisScale", config.YAxisScale);
+    const auto read = [&store](std::string_view key, float& setting, float min, float max) {
+        if (const float stored = store.GetFloat(key, setting); stored >= min && stored <= max) setting = stored;
+    };
+    read("Volume", config.Volume, 0, 1);
+    read("LookSpeed", config.LookSpeed, 0, MAX_LOOK_FACTOR);
+    read("YAxisScale", config.YAxisScale, -MAX_LOOK_FACTOR, MAX_LOOK_FACTOR);
     config.HeadBob = store.GetInt("HeadBob", config.HeadBob) != 0;
     config.Vibration = store.GetInt("Vibration", config.Vibration) != 0;
     if (const int size = store.GetInt("ButtonSize", config.buttonSize); size >= 0 && size < BUTTON_SIZE_COUNT) {

@@ -28,7 +28,7 @@ std::optional<GameProgress>& GameProgress::Instance() {
 void GameProgress::Initialize() {
     const Preferences& store = Global<Preferences>();
     GameProgress& progress = Instance().emplace();
-    progress.nextMission = std::max(store.GetInt("nextMission"), 0);
+    progress.nextMission = std::clamp(store.GetInt("nextMission"), 0, MAX_MISSIONS);
     progress.playedTutorial = store.GetInt("playedTutorial") != 0;
     for (int i = 0; i < STORED_SCORES; ++i) progress.scores[i] = std::max(store.GetFloat(ScoreKey(i)), 0.0f);
 }

@@ -26,11 +26,18 @@ std::string_view CultureOf(SystemLanguage language) {
     }
 }
 
-void AppendInnerText(std::string& text, const pugi::xml_node& node) {
-    for (const pugi::xml_node& child : node.children()) {
-        text += child.value();
-        AppendInnerText(text, child);
-    }
+/// The library walks without recursion, so no nesting can overflow the stack.
+std::string InnerText(pugi::xml_node entry) {
+    struct Collector final : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node& node) override {
+            text += node.value();
+            return true;
+        }
+
+        std::string text;
+    } collector;
+    entry.traverse(collector);
+    return std::move(collector.text);
 }
 
 void ReplaceIcons(std::string& text) {
@@ -102,7 +109,7 @@ bool LocaMgrImpl::LoadFromXML(std::string_view bytes) {
             if (entry.type() != pugi::node_element) continue;
             const auto [added, isNew] = table.try_emplace(fmt::format("{}.{}", category.name(), entry.name()));
             if (!isNew) return refuse(fmt::format("the key {} is there twice", added->first));
-            AppendInnerText(added->second, entry);
+            added->second = InnerText(entry);
             ReplaceIcons(added->second);
         }
     }

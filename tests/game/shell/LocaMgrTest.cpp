@@ -32,6 +32,18 @@ TEST_F(LocaMgrTest, FlattensEntriesAndTurnsPlaceholdersIntoSprites) {
     EXPECT_EQ(LocaMgr::GetValidLocaText("menu.rich"), std::nullopt);
 }
 
+TEST_F(LocaMgrTest, ReadsAnEntryHoweverDeeplyItIsNested) {
+    std::string opening;
+    std::string closing;
+    for (int depth = 0; depth < 300'000; ++depth) {
+        opening += "<b>";
+        closing += "</b>";
+    }
+    AddTable("en", fmt::format("<Deep>a{}b{}c</Deep>", opening, closing));
+    Choose(SystemLanguage::English);
+    EXPECT_EQ(LocaMgr::GetLocaText("Menu.Deep"), "abc");
+}
+
 TEST_F(LocaMgrTest, FormatsForTheCultureAndReportsWhatItCannot) {
     AddTable("de", "<Air>{0:0.0} bar</Air><Quote>[{0}]</Quote><Second>{1}</Second>");
     Choose(SystemLanguage::German);

@@ -54,6 +54,19 @@ TEST_F(SavedStateTest, ValuesThatCannotBeRightFallBackToTheirDefaults) {
     EXPECT_EQ(GameProgress::GetScore(0), 0);
 }
 
+TEST_F(SavedStateTest, HugeValuesDoNotOverflow) {
+    Preferences& store = Global<Preferences>();
+    store.SetFloat("LookSpeed", 3e38f);
+    store.SetFloat("YAxisScale", -3e38f);
+    store.SetInt("nextMission", std::numeric_limits<int>::max());
+    Relaunch();
+
+    EXPECT_EQ(GameConfig::Instance()->LookSpeed, 1);
+    EXPECT_EQ(GameConfig::Instance()->YAxisScale, 1);
+    GameProgress::UnlockNextMission();
+    EXPECT_GE(GameProgress::GetNextMission(), GameProgress::MAX_MISSIONS);
+}
+
 TEST_F(SavedStateTest, ProgressReachesTheDiskAtOnceAndKeepsTheBestScore) {
     GameProgress::UnlockNextMission();
     GameProgress::SetScore(3, 0.75f);
