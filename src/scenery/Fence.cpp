@@ -42,7 +42,7 @@ struct Bay {
     /// Places the builder at each of a row of evenly spread points, and calls `add`.
     template <class Add>
     void Row(float spacing, Add add) const {
-        const int count = std::max(1, RoundToInt(glm::length(Flattened(to - from)) / spacing));
+        const int count = Divisions(glm::length(Flattened(to - from)), spacing);
         for (int i = 0; i < count; ++i) {
             shapes.Place(Lerp(from, to, (i + 0.5f) / count), Facing());
             add();
@@ -74,7 +74,7 @@ void AddHedge(const Bay& bay, float height, float thickness) {
                                            {0.42f, 0}}};
     const Vec3 along = Normalized(Flattened(bay.to - bay.from));
     const Vec3 across = glm::cross(UP, along);
-    const int steps = std::max(1, RoundToInt(glm::distance(bay.from, bay.to) / 0.75f));
+    const int steps = Divisions(glm::distance(bay.from, bay.to), 0.75f);
     std::vector<Vec3> points;
     std::vector<Color> colors;
     for (int step = 0; step <= steps; ++step) {
@@ -147,7 +147,7 @@ constexpr bool HasPosts(FenceStyle style) {
 }
 
 int BayCount(Vec3 from, Vec3 to, FenceStyle style) {
-    return std::max(1, RoundToInt(glm::distance(from, to) / UsualFor(style).postSpacing));
+    return Divisions(glm::distance(from, to), UsualFor(style).postSpacing);
 }
 
 }  // namespace

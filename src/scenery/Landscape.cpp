@@ -113,20 +113,22 @@ void Landscape::OnBuild() {
 
 void Landscape::Survey() {
     if (!heights.empty()) return;
-    if (cell <= 0 || hillWidth <= 0) Refuse("A landscape's cell and hill width are above 0");
+    if (cell <= 0 || hillWidth < 1) Refuse("A landscape's cell is above 0, and its hills are at least a metre wide");
     if (area.Size().x * area.Size().y > MAX_CELLS * cell * cell) Refuse("The area has too many cells");
     for (const Ditch& ditch : ditches) {
         if (std::ranges::count(roads, ditch.road) == 0) Refuse("A ditch follows one of the landscape's `roads`");
     }
     for (const Ref<Road>& road : roads) {
         Track& track = tracks.emplace_back(Track{road, road->Course()});
-        for (Vec3& point : track.course) point = GetTransform().InverseTransformPoint(road->GetTransform().TransformPoint(point));
+        for (Vec3& point : track.course)
+            point = GetTransform().InverseTransformPoint(road->GetTransform().TransformPoint(point));
     }
 
     for (const int axis : {0, 1}) {
         std::vector<float>& cuts = lines[axis];
-        const int count = std::max(1, RoundToInt(area.Size()[axis] / cell));
-        for (int i = 0; i <= count; ++i) cuts.push_back(Lerp(area.min[axis], area.max[axis], static_cast<float>(i) / count));
+        const int count = Divisions(area.Size()[axis], cell);
+        for (int i = 0; i <= count; ++i)
+            cuts.push_back(Lerp(area.min[axis], area.max[axis], static_cast<float>(i) / count));
         for (float step = cell, beyond = 0; beyond < reach;) {
             step *= CELL_GROWTH;
             beyond += step;
@@ -139,7 +141,8 @@ void Landscape::Survey() {
         cuts.erase(doubles.begin(), doubles.end());
     }
     for (const float z : lines[1]) {
-        for (const float x : lines[0]) heights.push_back(ShapeAt({x, z}, cell + area.DistanceTo({x, z}) * (CELL_GROWTH - 1)));
+        for (const float x : lines[0])
+            heights.push_back(ShapeAt({x, z}, cell + area.DistanceTo({x, z}) * (CELL_GROWTH - 1)));
     }
 }
 
@@ -175,10 +178,12 @@ Vec3 Landscape::Node(int column, int row) const {
 
 Vertex Landscape::VertexAt(int column, int row, const Finish& cover) const {
     const Vec3 position = Node(column, row);
-    const Vec3 normal = Normalized(glm::cross(Node(column, row + 1) - Node(column, row - 1), Node(column + 1, row) - Node(column - 1, row)));
+    const Vec3 normal = Normalized(
+        glm::cross(Node(column, row + 1) - Node(column, row - 1), Node(column + 1, row) - Node(column - 1, row)));
     const float dryness = Swell(OnPlan(position) / 23.0f, seed + 3) + 0.5f * Swell(OnPlan(position) / 6.0f, seed + 4);
     const Vec4 shade = Vec4(1 + 0.1f * dryness, 1 + 0.04f * dryness, 1, 1) * Vec4(Vec3(0.4f + 0.6f * normal.y), 1);
-    return {position, normal, OnPlan(position), glm::clamp(cover.color.ToVec4() * shade, 0.0f, 1.0f) * 255.0f, cover.surface};
+    return {position, normal, OnPlan(position), glm::clamp(cover.color.ToVec4() * shade, 0.0f, 1.0f) * 255.0f,
+            cover.surface};
 }
 
 Finish Landscape::CoverAt(Vec2 point) const {

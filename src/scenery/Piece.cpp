@@ -9,8 +9,15 @@ namespace {
 
 /// Rectangles of unequal sizes meet without shared corners, which leaves sparkling cracks unless they overlap.
 constexpr float FACE_OVERLAP = 0.0005f;
+constexpr float MAX_DIVISIONS = 1000;
 
 }  // namespace
+
+int Divisions(float length, float spacing) {
+    if (length > MAX_DIVISIONS * spacing)
+        throw ContentError(fmt::format("{0} m is too long for parts of {1} m", length, spacing));
+    return std::max(1, RoundToInt(length / spacing));
+}
 
 Shapes& Shapes::Paint(const Finish& finish) {
     Paint(finish.color, finish.surface);

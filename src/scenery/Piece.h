@@ -9,6 +9,10 @@
 
 namespace scenery {
 
+/// Into how many equal parts of about `spacing` a length falls: at least one. Throws ContentError for so many that
+/// they would never be built.
+int Divisions(float length, float spacing);
+
 /// A MeshBuilder with the few shapes that scenery adds to it.
 class Shapes : public MeshBuilder {
 public:

@@ -46,6 +46,7 @@ void Road::Describe(Schema<Road>& schema) {
 
 std::vector<Vec3> Road::Course() const {
     if (points.size() < 2) Refuse("A road needs at least two points");
+    if (width <= 0) Refuse("A road's width is above 0");
     const auto headingAt = [this](std::size_t i) {
         const Vec3 before = i > 0 ? Normalized(points[i] - points[i - 1]) : Vec3(0);
         return Normalized(before + (i + 1 < points.size() ? Normalized(points[i + 1] - points[i]) : Vec3(0)));
@@ -56,18 +57,18 @@ std::vector<Vec3> Road::Course() const {
         if (length == 0) Refuse("Two points of a road lie in one place");
         const std::array hull{points[i], points[i] + headingAt(i) * length / 3.0f,
                               points[i + 1] - headingAt(i + 1) * length / 3.0f, points[i + 1]};
-        const int steps = std::max(1, RoundToInt(length / std::min(STEP, width / 2)));
+        const int steps = Divisions(length, std::min(STEP, width / 2));
         for (int step = 1; step <= steps; ++step) {
             const float t = static_cast<float>(step) / steps;
             const float rest = 1 - t;
-            course.push_back(rest * rest * (rest * hull[0] + 3 * t * hull[1]) + t * t * (3 * rest * hull[2] + t * hull[3]));
+            course.push_back(rest * rest * (rest * hull[0] + 3 * t * hull[1]) +
+                             t * t * (3 * rest * hull[2] + t * hull[3]));
         }
     }
     return course;
 }
 
 void Road::OnBuild() {
-    if (width <= 0) Refuse("A road's width is above 0");
     const float edge = width / 2;
     std::vector<Band> bands{{{-edge, 0}, {edge, 0}, finish}};
     if (centerLine != Marking::None) bands.push_back(Line(0, centerLine == Marking::Dashed));

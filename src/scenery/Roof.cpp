@@ -95,7 +95,7 @@ void Roof::AddSlope(Piece& piece, float side) const {
         piece.looks.BoxBetween({x - 0.03f, -0.06f, plan.min.y}, {x + 0.03f, THICKNESS + 0.03f, plan.max.y});
     }
     if (rafters) {
-        const int count = RoundToInt(area.Size().x / RAFTER_SPACING);
+        const int count = Divisions(area.Size().x, RAFTER_SPACING);
         piece.looks.Paint(Shaded(lining.color, 0.72f), Surface::Wood);
         for (int i = 0; i < count; ++i) {
             const float x = Lerp(area.min.x, area.max.x, (i + 0.5f) / count);

@@ -15,7 +15,8 @@ constexpr float LEAST_ROAD_MARGIN = 0.4f;
 constexpr float MEADOW_TILE = 6;
 constexpr float BACKDROP_TILE = 70;
 
-constexpr std::array<Color, 4> LEAVES{{{0.36f, 0.55f, 0.25f}, {0.44f, 0.61f, 0.27f}, {0.3f, 0.49f, 0.25f}, {0.52f, 0.62f, 0.27f}}};
+constexpr std::array<Color, 4> LEAVES{
+    {{0.36f, 0.55f, 0.25f}, {0.44f, 0.61f, 0.27f}, {0.3f, 0.49f, 0.25f}, {0.52f, 0.62f, 0.27f}}};
 constexpr std::array<Color, 5> WALLS{
     {{0.94f, 0.9f, 0.8f}, {0.92f, 0.8f, 0.6f}, {0.85f, 0.87f, 0.86f}, {0.88f, 0.72f, 0.62f}, {0.76f, 0.8f, 0.84f}}};
 constexpr std::array<Color, 3> ROOFS{{{0.68f, 0.32f, 0.23f}, {0.55f, 0.29f, 0.22f}, {0.33f, 0.35f, 0.39f}}};
@@ -23,7 +24,8 @@ constexpr std::array<Color, 3> ROOFS{{{0.68f, 0.32f, 0.23f}, {0.55f, 0.29f, 0.22
 /// Seen from both sides, and lit much like the ground, so that a meadow does not look speckled.
 void AddBlade(std::vector<Vertex>& vertices, Vec3 foot, Vec3 across, Vec3 tip, Color color) {
     const auto add = [&](Vec3 position, float brightness) {
-        vertices.push_back({.position = position, .color = glm::min(Shaded(color, brightness).ToVec4(), 1.0f) * 255.0f});
+        vertices.push_back(
+            {.position = position, .color = glm::min(Shaded(color, brightness).ToVec4(), 1.0f) * 255.0f});
     };
     for (const float side : {-1.0f, 1.0f}) {
         add(foot - across * side, 0.85f);
@@ -65,7 +67,8 @@ void AddBuilding(Shapes& shapes, const Mat4& place, int floors, Random& random) 
         shapes.Extrusion(std::array{Vec2(-half.y, 0), Vec2(half.y, 0), Vec2(0, 3)}, half.x * 2);
         shapes.Paint(random.Pick(ROOFS), Surface::RoofTile);
         shapes.Extrusion(std::array{Vec2(-eaves, -0.4f), Vec2(0, 2.95f), Vec2(eaves, -0.4f), Vec2(eaves, -0.15f),
-                                    Vec2(0, 3.2f), Vec2(-eaves, -0.15f)}, half.x * 2 + 0.8f);
+                                    Vec2(0, 3.2f), Vec2(-eaves, -0.15f)},
+                         half.x * 2 + 0.8f);
         shapes.Paint(ROOFS[1]).BoxBetween({0.6f, 2, 1}, {1.2f, 3.9f, 1.7f});
     } else {
         shapes.Paint(ROOFS[2]).BoxBetween(AtHeight(-half - 0.2f, top), AtHeight(half + 0.2f, top + 0.4f));
@@ -76,7 +79,8 @@ void AddBuilding(Shapes& shapes, const Mat4& place, int floors, Random& random) 
         const int columns = static_cast<int>(length / 2.8f);
         for (int i = 0; i < columns * floors; ++i) {
             const int floor = i / columns;
-            const Vec3 at(length * ((i % columns + 0.5f) / columns - 0.5f), 1.8f + floor * FLOOR_HEIGHT, -half[1 - wall % 2]);
+            const Vec3 at(length * ((i % columns + 0.5f) / columns - 0.5f), 1.8f + floor * FLOOR_HEIGHT,
+                          -half[1 - wall % 2]);
             const Mat4 side = place * Compose(Vec3(0), AngleAxis(90.0f * wall, UP));
             shapes.transform = side * Compose(at - FORWARD * 0.05f, NO_ROTATION);
             if (isHouse) shapes.Paint(Color{0.97f, 0.96f, 0.93f}).Quad({1.45f, 1.55f});
@@ -103,7 +107,7 @@ void Strewn::Describe(Schema<Strewn>& schema) {
 }
 
 std::vector<Strewn::Spot> Strewn::ChooseSpots(Random& random) const {
-    if (area.empty() || count > MAX_COUNT) Refuse("It needs an area, and a count of at most 20000");
+    if (area.empty() || count < 0 || count > MAX_COUNT) Refuse("It needs an area, and a count from 0 to 20000");
     std::vector<float> sizesSoFar;
     float total = 0;
     for (const Area& part : area) sizesSoFar.push_back(total += part.Size().x * part.Size().y);
@@ -113,11 +117,13 @@ std::vector<Strewn::Spot> Strewn::ChooseSpots(Random& random) const {
         const Area& part = area[std::ranges::lower_bound(sizesSoFar, random.Value() * total) - sizesSoFar.begin()];
         const Vec2 within{random.Value(), random.Value()};
         const Vec3 point = AtHeight(part.min + part.Size() * within, 0);
-        const auto isNear = [&](const Spot& other) { return SqrLength(Flattened(other.position) - point) < spacing * spacing; };
+        const auto isNear = [&](const Spot& other) {
+            return SqrLength(Flattened(other.position) - point) < spacing * spacing;
+        };
         if (except.Contains(OnPlan(point)) || (spacing > 0 && std::ranges::any_of(spots, isNear))) continue;
         if (ground && !ground->IsOffRoad(GetTransform(), point, std::max(spacing / 2, LEAST_ROAD_MARGIN))) continue;
-        spots.push_back({ground ? ground->Drop(GetTransform(), point) : point, AngleAxis(random.Range(0.0f, 360.0f), UP),
-                         random.Range(scale.x, scale.y)});
+        spots.push_back({ground ? ground->Drop(GetTransform(), point) : point,
+                         AngleAxis(random.Range(0.0f, 360.0f), UP), random.Range(scale.x, scale.y)});
     }
     return spots;
 }
@@ -134,7 +140,8 @@ void Scatter::OnBuild() {
     std::vector<Ref<SceneObject>> originals(prefabs.size());
     for (const Spot& spot : ChooseSpots(random)) {
         const int kind = random.Range(0, static_cast<int>(prefabs.size()));
-        SceneObject& object = originals[kind] ? originals[kind]->Clone(GetTransform()) : prefabs[kind].Instantiate(GetTransform());
+        SceneObject& object =
+            originals[kind] ? originals[kind]->Clone(GetTransform()) : prefabs[kind].Instantiate(GetTransform());
         originals[kind] = object;
         object.GetTransform().SetLocalPose(spot.position, spot.rotation);
         object.GetTransform().SetLocalScale(Vec3(spot.scale));
@@ -160,14 +167,16 @@ void Meadow::OnBuild() {
         for (int i = 0; i < BLADES; ++i) {
             const Quat turn = AngleAxis(360.0f * i / BLADES, UP);
             const Vec3 tip{0, random.Range(0.6f, 1.0f), random.Range(0.2f, 0.6f)};
-            AddBlade(blades, turn * FORWARD * height * 0.08f, turn * RIGHT * height * 0.07f, turn * tip * height, color);
+            AddBlade(blades, turn * FORWARD * height * 0.08f, turn * RIGHT * height * 0.07f, turn * tip * height,
+                     color);
         }
         Shapes& shapes = tiles.At(spot.position).looks;
         shapes.Place(spot.position, spot.rotation, Vec3(spot.scale)).Append(Mesh(std::move(blades), indices));
         if (flowers.empty() || random.Value() >= flowering) continue;
         shapes.Paint(color).Lathe(std::array{Vec2(0.007f, 0), Vec2(0, height * 1.1f)}, 3);
         shapes.Paint(random.Pick(flowers));
-        shapes.Lathe(std::array{Vec2(0, height * 0.92f), Vec2(height * 0.13f, height * 1.04f), Vec2(0, height * 1.1f)}, 6);
+        shapes.Lathe(std::array{Vec2(0, height * 0.92f), Vec2(height * 0.13f, height * 1.04f), Vec2(0, height * 1.1f)},
+                     6);
     }
     for (const Ref<SceneObject>& tile : tiles.AttachTo(*this, "Tufts")) {
         tile->GetComponent<Renderer>()->SetShadowMode(ShadowMode::Off);
@@ -190,7 +199,8 @@ void Backdrop::OnBuild() {
             continue;
         }
         const Quat squared = AngleAxis(90.0f * random.Range(0, 2), UP);
-        AddBuilding(shapes, Compose(spot.position, squared), kind == Skyline::Town ? random.Range(3, 8) : random.Range(1, 3), random);
+        AddBuilding(shapes, Compose(spot.position, squared),
+                    kind == Skyline::Town ? random.Range(3, 8) : random.Range(1, 3), random);
     }
     tiles.AttachTo(*this, "Distance");
 }

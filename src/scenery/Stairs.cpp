@@ -46,7 +46,8 @@ void Stairs::OnBuild() {
     AddFlight(piece, Vec3(0), 1, flightRise);
     if (turn != Side::None) {
         const float offset = ReturnOffset();
-        const Area landing{{{std::min(offset, 0.0f) - width / 2, run}, {std::max(offset, 0.0f) + width / 2, run + width}}};
+        const Area landing{
+            {{std::min(offset, 0.0f) - width / 2, run}, {std::max(offset, 0.0f) + width / 2, run + width}}};
         const Bounds plate = landing.Between(flightRise - WAIST, flightRise);
         piece.looks.Paint(body).BoxBetween(plate.Min(), plate.Max() - UP * TREAD_THICKNESS);
         piece.looks.Paint(treads).BoxBetween(AtHeight(landing.min, flightRise - TREAD_THICKNESS), plate.Max());
@@ -79,7 +80,7 @@ float Stairs::ReturnOffset() const {
 }
 
 void Stairs::AddFlight(Piece& piece, Vec3 foot, float heading, float flightRise) const {
-    const int count = std::max(1, RoundToInt(flightRise / USUAL_RISER));
+    const int count = Divisions(flightRise, USUAL_RISER);
     const float riser = flightRise / count;
     const float going = run / count;
     const float base = solid ? -foot.y - WAIST : -WAIST;
@@ -92,7 +93,8 @@ void Stairs::AddFlight(Piece& piece, Vec3 foot, float heading, float flightRise)
         const float front = std::max(0.0f, (i - 0.5f) * going);
         const float back = std::min(run, (i + 0.5f) * going);
         const float top = i * riser - (i == 0 ? 0.004f : 0);
-        piece.looks.BoxBetween({-width / 2, top - TREAD_THICKNESS, std::max(0.0f, front - NOSING)}, {width / 2, top, back});
+        piece.looks.BoxBetween({-width / 2, top - TREAD_THICKNESS, std::max(0.0f, front - NOSING)},
+                               {width / 2, top, back});
         steps.insert(steps.end(), {{front, top - TREAD_THICKNESS}, {back, top - TREAD_THICKNESS}});
     }
     steps.insert(steps.end(), underside.begin(), underside.end());

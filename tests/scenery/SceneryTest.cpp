@@ -137,6 +137,12 @@ TEST_F(Scenery, RefusesWhatCannotBeBuilt) {
         {"[{Roof: {area: [0, 0, 8, 8]}, children: [{at: [0, 0, 1], Opening: {}}]}]", "does not fit into the gable"},
         {"[{Stairs: {rise: 3, run: 2}}]", "longer run"},
         {"[{Road: {points: [[0, 0, 0]]}}]", "two points"},
+        {"[{Road: {points: [[0, 0, 0], [0, 0, 90]], width: 0.00001}}]", "too long"},
+        {"[{Fence: {points: [[0, 0, 0], [900000, 0, 0]]}}]", "too long"},
+        {"[{Roof: {area: [0, 0, 900000, 8], rafters: true}}]", "too long"},
+        {"[{Stairs: {rise: 100000, run: 200000}}]", "too long"},
+        {"[{Landscape: {hillWidth: 1e-30}}]", "a metre wide"},
+        {"[{Meadow: {area: [[0, 0, 1, 1]], count: -2000000000}}]", "count"},
     };
     for (const auto& [scene, fault] : cases) EXPECT_THAT(LoadError(scene), testing::HasSubstr(fault));
 }

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+namespace {
+
+// Beyond these, a single frame's emission would stall the game.
+constexpr int MAX_AT_ONCE = 10'000;
+constexpr float SHORTEST_LOOP = 0.01f;
+
+}  // namespace
+
 /// Advances the enabled systems, and draws them when a picture is asked for.
 class Particles : public Tracked {
 public:
@@ -120,9 +128,12 @@ void ParticleSystem::OnValidate() {
     if (effect.rate < 0 || effect.drag < 0 || effect.maxParticles < 0) {
         Refuse("rate, drag and maxParticles can't be negative");
     }
+    if (effect.rate * effect.lifetime.max > MAX_AT_ONCE) Refuse("rate and lifetime make too many particles");
+    if (effect.loop && effect.duration < SHORTEST_LOOP) Refuse("The duration is too short for a loop");
     if (Normalized(effect.direction) == Vec3(0)) Refuse("direction can't be zero");
     for (const ParticleBurst& burst : effect.bursts) {
         if (burst.time < 0 || burst.time >= effect.duration) Refuse("A burst must come within the duration");
+        if (burst.count > MAX_AT_ONCE) Refuse("A burst has too many particles");
     }
 
     // Followers leave the start to the system above them.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Content.h"
 #include "engine/core/Random.h"
 #include "engine/render/Outline.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr float SMOOTH_COSINE = 0.766f;
 /// Up to this many sides, a lathed shape is meant as a prism.
 constexpr int PRISM_SIDES = 5;
+/// Repeats within repeats would otherwise fill the memory.
+constexpr std::size_t MAX_VERTICES = 1'000'000;
 
 /// A corner of a profile with the normal on one side of it; a sharp corner comes twice.
 struct ProfilePoint {
@@ -211,7 +214,7 @@ void MeshBuilder::Extrusion(std::span<const Vec2> figure, float depth, float bev
     if (outer.size() > 1 && outer.front() == outer.back()) outer.pop_back();
     if (outer.size() < 3) return;
     if (outline::SignedArea(outer) < 0) std::ranges::reverse(outer);
-    bevel = std::clamp(bevel, 0.0f, depth * std::min(taper, 1.0f) * 0.49f);
+    bevel = std::max(std::min(bevel, depth * std::min(taper, 1.0f) * 0.49f), 0.0f);
     const std::vector<Vec2> inner = outline::Inset(outer, bevel);
 
     const auto [lowest, highest] = std::ranges::minmax(outer, {}, [](Vec2 p) { return p.y; });
@@ -377,6 +380,7 @@ void MeshBuilder::Skin(std::span<const Corner> corners, int columns) {
 }
 
 void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (vertices.size() > MAX_VERTICES) throw ContentError("The mesh has too many corners");
     const Vec3 origin = vertices[a].position;
     const Vec3 front = glm::cross(vertices[b].position - origin, vertices[c].position - origin);
     if (SqrLength(front) < 1e-18f) return;

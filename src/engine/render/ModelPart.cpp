@@ -129,6 +129,7 @@ const char* ModelPart::Fault() const {
     if (scale.size() == 2 || scale.size() > 3) return "A scale is one number or three";
     if (std::ranges::count(scale, 0.0f) > 0) return "A scale can't be 0";
     if (taper.size() > 2) return "A taper is one number or two";
+    if (depth < 0) return "A depth can't be negative";
     if (lathe.size() == 1 || tube.size() == 1) return "A lathe or tube needs at least two points";
     for (const std::size_t corners : {extrude.size(), polygon.size()}) {
         if (corners == 1 || corners == 2) return "An outline needs at least three points";

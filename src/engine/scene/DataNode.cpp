@@ -17,6 +17,8 @@ namespace {
 using Kind = DataValue::Kind;
 
 constexpr std::size_t MAX_TEXT_LENGTH = 100'000;
+/// No length, time or angle comes near it, and what is worked out from such numbers stays finite.
+constexpr double MAX_FLOAT = 1e6;
 
 /// The parameter's name with which the text begins.
 std::string_view LeadingName(std::string_view text) {
@@ -109,7 +111,7 @@ int DataNode::Int() const {
 
 float DataNode::Float() const {
     const double number = Number();
-    if (std::abs(number) > std::numeric_limits<float>::max()) Refuse("The number is too large");
+    if (std::abs(number) > MAX_FLOAT) Refuse("The number is too large");
     return static_cast<float>(number);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -109,6 +111,17 @@ TEST_F(ParticleSystemTest, FliesAsItsForcesSay) {
         EXPECT_TRUE(IsNear(billboard.position, expected, 0.01f)) << fields;
         EXPECT_NEAR(billboard.size.x, 2, 0.01f);
         EXPECT_NEAR(billboard.color.a, 0.5f, 0.01f);
+    }
+}
+
+TEST_F(ParticleSystemTest, RefusesWhatWouldStallAFrame) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"bursts: 2000000000", "too many"},
+        {"rate: 900000, lifetime: 900000, prewarm: true", "too many"},
+        {"bursts: 1, duration: 1e-30", "too short"},
+    };
+    for (const auto& [fields, fault] : cases) {
+        EXPECT_THAT(LoadError("- ParticleSystem: {" + fields + "}"), testing::HasSubstr(fault));
     }
 }
 

@@ -86,9 +86,11 @@ TEST_F(ModelTest, FaultyPartsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"{box: [1, 1, 1], sphere: 1}", "one shape"},
         {"{extrude: [[0, 0], [1, 1]]}", "three points"},
+        {"{extrude: [[0, 0], [1, 1], [1, 0]], depth: -5}", "depth"},
         {"{sphere: 1, mirror: w}", "mirror"},
         {"{sphere: 1, scale: [1, 0, 1]}", "scale"},
         {"{sphere: 1, repeat: {count: 1000000}}", "count"},
+        {"{parts: [{box: 1, repeat: {count: 2000}}], repeat: {count: 2000}}", "too many corners"},
         {"{sphere: 1, at: [0, 0, 0], on: [0, 0, 0]}", "not by both"},
     };
     for (const auto& [part, fault] : cases) {

@@ -129,6 +129,7 @@ TEST_F(SceneFileTest, AFaultyFileIsRefusedWithItsPlaceAndWakesNothing) {
         {"Gadgte: {}", "test.yaml:3: Unknown key or component 'Gadgte' (object 'Bad')"},
         {"Gadget: {count: 1.5}", "test.yaml:3: Expected a whole number, not '1.5' (object 'Bad')"},
         {"Gadget: {width: 1 / 0}", "test.yaml:3: Expected a number"},
+        {"Gadget: {width: 3e38}", "test.yaml:3: The number is too large"},
         {"Gadget: {color: mauvish}", "test.yaml:3: 'mauvish' is not in palette.yaml"},
         {"Gadget: {wires: {to: ., mode: Slow}}", "test.yaml:3: 'Slow' is not one of Off, Fast"},
         {"Gadget: {wires: {mode: Off}}", "test.yaml:3: 'to' is required"},
