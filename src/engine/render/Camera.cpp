@@ -42,10 +42,6 @@ Ray Camera::ViewportPointToRay(Vec2 point) const {
     return {ViewportToWorldPoint({point, nearClip}), GetTransform().TransformDirection(glm::normalize(local))};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 point) const {
-    return ViewportPointToRay(point / ScreenSize());
-}
-
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     const Vec3 local = Vec3((Vec2(point) * 2.0f - 1.0f) * HalfView(), 1) * point.z;
     return GetTransform().Position() + GetTransform().TransformDirection(local);

@@ -23,11 +23,9 @@ public:
     float FarClip() const { return farClip; }
     void SetPriority(int value) { priority = value; }
     LayerMask CullingMask() const { return cullingMask; }
-    void SetCullingMask(LayerMask mask) { cullingMask = mask; }
 
     /// Starts on the near plane.
     Ray ViewportPointToRay(Vec2 point) const;
-    Ray ScreenPointToRay(Vec2 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     Vec3 WorldToViewportPoint(Vec3 point) const;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -67,17 +66,13 @@ struct OverlayVertex {
 /// A texture is multiplied by the colour, may be null, and must live until the picture is done.
 class OverlayList {
 public:
-    /// A run of triangles that share a texture and a clip.
+    /// A run of triangles that share a texture.
     struct Batch {
         const Texture* texture = nullptr;
-        std::optional<Rect> clip;
         int firstVertex = 0;
         int vertexCount = 0;
     };
 
-    /// For what is added from now on.
-    void SetClip(std::optional<Rect> rect) { clip = rect; }
-    void AddQuad(const Rect& rect, Color color, const Texture* texture = nullptr, const Rect& uv = {{0, 0}, {1, 1}});
     /// Three vertices for each.
     void AddTriangles(std::span<const OverlayVertex> corners, const Texture* texture = nullptr);
 
@@ -88,7 +83,6 @@ public:
 private:
     std::vector<OverlayVertex> vertices;
     std::vector<Batch> batches;
-    std::optional<Rect> clip;
 };
 
 /// Where other services add to a picture, reached as Global<DrawLists>().

@@ -19,7 +19,6 @@ class Dropdown final : public Selectable {
 public:
     static void Describe(Schema<Dropdown>& schema);
 
-    const std::vector<std::string>& Options() const { return options; }
     /// The index of the chosen option.
     int Value() const { return value; }
     /// Both clamp it.

@@ -27,7 +27,6 @@ public:
     void SetAnchor(Anchor value) { anchor = value; }
     /// The part of the parent that it is anchored in, in fractions.
     void SetArea(const Rect& fractions) { area = {fractions.min, fractions.max}; }
-    void SetMargin(const Insets& value) { margin = value; }
     /// From the anchor to the pivot.
     Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 value) { offset = value; }

@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 
+#include "engine/render/DebugLines.h"
 #include "engine/render/DrawLists.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
@@ -95,12 +96,28 @@ TEST_F(DisplayTest, EffectsReadTheirBlockAndSortWithBillboardsUnderTheOverlay) {
     EXPECT_TRUE(Shows(GREEN));
 
     Global<DrawLists>().onOverlay.Subscribe(&owner, [](OverlayList& list) {
-        list.SetClip(Rect{{0, 0}, {SIZE, SIZE / 4}});
-        list.AddQuad({Vec2(0), Vec2(SIZE)}, {0, 0, 1});
+        const auto corner = [](float x, float y) { return OverlayVertex{.position = {x, y}, .color = {0, 0, 1}}; };
+        list.AddTriangles(std::array{corner(0, 0), corner(SIZE, 0), corner(SIZE / 2, SIZE / 2)});
     });
     EXPECT_TRUE(Shows(BLUE, {0.5f, 0.1f}));
     EXPECT_TRUE(Shows(RED, {0.5f, 0.95f}));
     EXPECT_EQ(TakeLog("broken.glsl"), 1);
+}
+
+TEST_F(DisplayTest, DebugLinesShowOnlyOnRequestAndForTheirTime) {
+    Load(R"(
+- Camera: {fieldOfView: 90}
+- {at: [0, 0, 4], Model: {surface: Emissive, color: "#f00000", parts: {quad: [9, 9]}}}
+)");
+    DebugLines& lines = Global<DebugLines>();
+    const float middleOfARow = 1.0f / SIZE;
+    lines.Draw({-1, middleOfARow, 1}, {1, middleOfARow, 1}, {0, 1, 0}, 0.5f);
+    EXPECT_TRUE(Shows(RED));
+    lines.areShown = true;
+    Run(0.4f);
+    EXPECT_TRUE(Shows(GREEN));
+    Run(0.2f);
+    EXPECT_TRUE(Shows(RED));
 }
 
 }  // namespace
