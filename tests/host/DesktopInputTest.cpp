@@ -1,6 +1,7 @@
 #include "host/DesktopInput.h"
 
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiRect.h"
 #include "game/support/TouchPadTest.h"
 
@@ -48,6 +49,46 @@ TEST_F(DesktopInputTest, TheTextKeyboardKeepsKeysFromTheGame) {
     SendKey(SDL_SCANCODE_E);
     RunFrame();
     EXPECT_TRUE(GameInput::InteractHold());
+}
+
+TEST_F(DesktopInputTest, AGamepadIsReadAndRumblesFromPluggingInToUnplugging) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    using Motors = std::pair<int, int>;
+    Motors motors;
+    const SDL_VirtualJoystickDesc description{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                              .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                              .naxes = SDL_CONTROLLER_AXIS_MAX,
+                                              .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
+                                              .userdata = &motors,
+                                              .Rumble = [](void* target, Uint16 low, Uint16 high) {
+                                                  *static_cast<Motors*>(target) = {low, high};
+                                                  return 0;
+                                              }};
+    const auto pollAndRun = [this] {
+        for (SDL_Event event; SDL_PollEvent(&event);) desktop.Handle(event);
+        RunFrame();
+    };
+    Gamepad& gamepad = Global<Input>().gamepad;
+    const int index = SDL_JoystickAttachVirtualEx(&description);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pollAndRun();
+
+    SDL_Joystick* const plugged = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    SDL_JoystickSetVirtualButton(plugged, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(plugged, SDL_CONTROLLER_AXIS_LEFTY, -SDL_JOYSTICK_AXIS_MAX);
+    gamepad.SetMotorSpeeds(1, 0);
+    pollAndRun();
+    EXPECT_TRUE(gamepad[GamepadButton::South].IsPressed());
+    EXPECT_NEAR(gamepad.Stick(GamepadStick::Left).Value().y, 1, 0.01f);
+    EXPECT_EQ(motors, Motors(SDL_MAX_UINT16, 0));
+    gamepad.PauseHaptics();
+    pollAndRun();
+    EXPECT_EQ(motors, Motors(0, 0));
+
+    SDL_JoystickDetachVirtual(index);
+    pollAndRun();
+    EXPECT_FALSE(gamepad.IsPresent());
+    EXPECT_FALSE(gamepad[GamepadButton::South].IsPressed());
 }
 
 }  // namespace
