@@ -126,6 +126,7 @@ void ObjectPlanner::AddObjects(ObjectPlan& parent, const DataNode& node) {
     const auto repeated = node.Find("repeat");
     const auto copies = node.Find("copies");
     const Repeat repeat = repeated ? ReadValue<Repeat>(*repeated) : Repeat();
+    if (repeat.count > MAX_OBJECTS) repeated->Refuse("There are too many objects");
 
     for (const DataNode& copy : copies ? copies->Items() : std::vector{DataNode()}) {
         for (int i = 0; i < repeat.count; ++i) {
