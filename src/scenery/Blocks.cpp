@@ -58,7 +58,8 @@ public:
     explicit Grid(const std::vector<Stroke>& strokes) {
         for (int axis = 0; axis < 3; ++axis) {
             std::vector<float>& cuts = planes[axis];
-            for (const Stroke& stroke : strokes) cuts.insert(cuts.end(), {stroke.box.Min()[axis], stroke.box.Max()[axis]});
+            for (const Stroke& stroke : strokes)
+                cuts.insert(cuts.end(), {stroke.box.Min()[axis], stroke.box.Max()[axis]});
             std::ranges::sort(cuts);
             const auto doubles = std::ranges::unique(cuts, [](float a, float b) { return b - a < SAME_PLANE; });
             cuts.erase(doubles.begin(), doubles.end());
@@ -73,7 +74,9 @@ public:
         }
     }
 
-    Content At(Cell cell) const { return glm::clamp(cell, Cell(0), size - 1) == cell ? cells[IndexOf(cell)] : Content(); }
+    Content At(Cell cell) const {
+        return glm::clamp(cell, Cell(0), size - 1) == cell ? cells[IndexOf(cell)] : Content();
+    }
     Vec3 CornerOf(Cell cell) const { return {planes[0][cell.x], planes[1][cell.y], planes[2][cell.z]}; }
 
     Cell size{0};
@@ -84,7 +87,8 @@ private:
     Cell CellFrom(Vec3 corner) const {
         Cell cell;
         for (int axis = 0; axis < 3; ++axis) {
-            cell[axis] = static_cast<int>(std::ranges::upper_bound(planes[axis], corner[axis]) - planes[axis].begin()) - 1;
+            cell[axis] =
+                static_cast<int>(std::ranges::upper_bound(planes[axis], corner[axis]) - planes[axis].begin()) - 1;
         }
         return cell;
     }

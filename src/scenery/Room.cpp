@@ -30,7 +30,8 @@ std::vector<Area> Room::Floor(float wallThickness) const {
         for (const Area& earlier : std::span(area).first(floors.size())) {
             for (const int axis : {0, 1}) {
                 const int along = 1 - axis;
-                if (own.min[along] < earlier.min[along] - TOUCHING || own.max[along] > earlier.max[along] + TOUCHING) continue;
+                if (own.min[along] < earlier.min[along] - TOUCHING || own.max[along] > earlier.max[along] + TOUCHING)
+                    continue;
                 if (std::abs(own.min[axis] - earlier.max[axis]) < TOUCHING) inner.min[axis] -= wallThickness;
                 if (std::abs(own.max[axis] - earlier.min[axis]) < TOUCHING) inner.max[axis] += wallThickness;
             }

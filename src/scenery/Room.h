@@ -17,7 +17,8 @@ public:
 
     using Component::Refuse;
 
-    /// Along the middles of the inner walls. A rectangle is open to an earlier one that one of its sides lies wholly on.
+    /// Along the middles of the inner walls. A rectangle is open to an earlier one that one of its sides lies wholly
+    /// on.
     Areas area;
     std::optional<Finish> floor;
     std::optional<Finish> walls;

@@ -123,7 +123,8 @@ Blocks Storey::Shell(std::vector<Lining>& linings) const {
             for (const Area& area : room->Floor(innerWall)) {
                 blocks.Carve(area.Between(0, top), static_cast<int>(linings.size()));
             }
-            linings.push_back({room->floor.value_or(floor), wallFinish, room->ceiling.value_or(ceiling), room->skirting});
+            linings.push_back(
+                {room->floor.value_or(floor), wallFinish, room->ceiling.value_or(ceiling), room->skirting});
         };
         carve(room->walls.value_or(walls), height);
         if (room->dado) carve(*room->dado, std::min(room->dadoHeight, height));

@@ -206,8 +206,7 @@ void Extinguisher::OnUpdate() {
 void Extinguisher::ShowImpact() {
     if (waterParticles && doTracing) {
         const Vec3 muzzle = waterParticles->GetTransform().Position();
-        waterParticles->SetLimits(
-            {.reach = impact ? glm::distance(muzzle, impact->position) : std::optional<float>()});
+        waterParticles->SetLimits({.reach = impact ? glm::distance(muzzle, impact->position) : std::optional<float>()});
     }
     if (impact && waterHitPlane) waterHitPlane->SetPose(impact->position, FromToRotation(UP, impact->normal));
     if (impact && isHittingFire && waterHitParticles) waterHitParticles->GetTransform().SetPosition(impact->position);
