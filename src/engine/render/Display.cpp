@@ -1,6 +1,9 @@
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -12,9 +15,19 @@ namespace {
 
 constexpr glm::ivec2 SMALLEST_WINDOW{480, 270};
 
+/// Left to itself, the C library keeps what baking and a software driver have freed, in a heap for each thread.
+void KeepTheHeapSmall() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
+
 class VideoSystem {
 public:
     explicit VideoSystem(bool isOffscreen) {
+        KeepTheHeapSmall();
         if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // A tool or a test that only wants a picture must still end on Ctrl+C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

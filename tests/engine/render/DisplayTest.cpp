@@ -97,7 +97,7 @@ TEST_F(DisplayTest, EffectsReadTheirBlockAndSortWithBillboardsUnderTheOverlay) {
 
     Global<DrawLists>().onOverlay.Subscribe(&owner, [](OverlayList& list) {
         const auto corner = [](float x, float y) { return OverlayVertex{.position = {x, y}, .color = {0, 0, 1}}; };
-        list.AddTriangles(std::array{corner(0, 0), corner(SIZE, 0), corner(SIZE / 2, SIZE / 2)});
+        list.AddTriangles(std::array{corner(0, 0), corner(SIZE, 0), corner(SIZE / 2.0f, SIZE / 2.0f)});
     });
     EXPECT_TRUE(Shows(BLUE, {0.5f, 0.1f}));
     EXPECT_TRUE(Shows(RED, {0.5f, 0.95f}));
