@@ -6,6 +6,9 @@ varying vec4 vColor;
 flat varying vec3 vFinish;  // pattern, gloss, glow
 
 uniform vec4 uGlowAndHeld;
+// Whether the moving shadows and the light grid reach this draw at all. The same for all its pixels, so a software
+// rasteriser really skips what it leaves out.
+uniform vec4 uReceives;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -43,8 +46,9 @@ const vec3 MORTAR = vec3(0.74, 0.71, 0.66);
 float Sunshine(vec3 position) {
     vec3 at = (uToShadow * vec4(position, 1)).xyz;
     at.z = min(at.z, 1.0);
-    vec3 moving = vec3(at.xy * uToMovingShadow.xy + uToMovingShadow.zw, at.z);
-    return texture(uStaticShadow, at) * texture(uMovingShadow, moving);
+    float shine = texture(uStaticShadow, at);
+    if (uReceives.x > 0.0) shine *= texture(uMovingShadow, vec3(at.xy * uToMovingShadow.xy + uToMovingShadow.zw, at.z));
+    return shine;
 }
 
 vec3 Lamplight(vec3 normal) {
@@ -88,7 +92,8 @@ void main() {
     float inWorld = 1.0 - uGlowAndHeld.y;
     vec3 place = mix(uEye, vWorld, inWorld);
 
-    vec4 grid = GridAt(place + normal * uGridOffset * inWorld);
+    vec4 grid = vec4(0, 0, 0, 1);
+    if (uReceives.y > 0.0) grid = GridAt(place + normal * uGridOffset * inWorld);
     vec3 facing = normal * normal;
     facing.y *= normal.y < 0.0 ? 0.22 : 1.0;
     float open = 1.0 - 0.56 * dot(grid.rgb, facing) * inWorld;

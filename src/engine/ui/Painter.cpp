@@ -135,6 +135,9 @@ void Painter::Emit(std::array<OverlayVertex, 4> quad, const Texture* texture) {
         corner.position = placement.ToScreen(corner.position);
         corner.color = Color::From(glm::min(corner.color.ToVec4() * tint, 1.0f));
     }
+    // Drawing what nobody would see costs as much as drawing what they would.
+    const auto corners = std::span(polygon.corners).first(polygon.count);
+    if (std::ranges::all_of(corners, [](const OverlayVertex& corner) { return corner.color.a <= 0; })) return;
     for (int i = 2; i < polygon.count; ++i) {
         list.AddTriangles(std::array{polygon.corners[0], polygon.corners[i - 1], polygon.corners[i]}, texture);
     }

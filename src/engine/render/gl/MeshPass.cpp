@@ -92,6 +92,9 @@ void MeshPass::Draw(const DrawItem& item, GpuMesh::Faces faces, bool isHeld, Dra
         program.Set("uColor", appearance.color.ToVec4());
         program.Set("uTint", appearance.tint.ToVec4());
         program.Set("uGlowAndHeld", Vec4(appearance.glow, isHeld, 0, 0));
+        // What is held takes the light of the eye's place, which is always near the moving shadows and in the grid.
+        program.Set("uReceives", Vec4(isHeld || lighting.Shadows().MayShadeMoving(item.bounds),
+                                      isHeld || lighting.ReachesGrid(item.bounds), 0, 0));
         SetLights(program, item.bounds);
     }
     (isEffect && material->doubleSided ? glDisable : glEnable)(GL_CULL_FACE);

@@ -3,13 +3,15 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/gl/DrawItem.h"
 #include "engine/render/gl/GpuCache.h"
+#include "engine/render/gl/SceneLighting.h"
 
 namespace engine::gl {
 
-/// Draws items with the standard shader or their material's, each with the lamps that reach it.
+/// Draws items with the standard shader or their material's, each with the lamps that reach it. The standard shader
+/// leaves out the lookups that would find nothing for the whole item, which a software rasteriser would pay for.
 class MeshPass {
 public:
-    explicit MeshPass(GpuCache& cache) : cache(cache) {}
+    MeshPass(GpuCache& cache, const SceneLighting& lighting) : cache(cache), lighting(lighting) {}
 
     /// Picks the lamps that matter most to this view.
     void ChooseLights(Vec3 eye, const Frustum& frustum);
@@ -32,6 +34,7 @@ private:
     void SetProperties(const Program& program, const Renderer& renderer);
 
     GpuCache& cache;
+    const SceneLighting& lighting;
     std::array<std::unique_ptr<Program>, 4> standardPrograms;
     std::vector<Lamp> lamps;
     Vec3 viewpoint{0};

@@ -44,7 +44,7 @@ private:
     GpuCache cache;
     StaticChunks chunks;
     SceneLighting lighting;
-    MeshPass meshes{cache};
+    MeshPass meshes{cache, lighting};
     BillboardPass billboards;
     OverlayPass overlay;
     Program skyProgram{"sky"};

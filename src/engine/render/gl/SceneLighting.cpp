@@ -63,6 +63,12 @@ void SceneLighting::Describe(FrameUniforms& frame) const {
     frame.gridOffset = cellSize * LightGrid::LOOKUP_OFFSET;
 }
 
+bool SceneLighting::ReachesGrid(const Bounds& bounds) const {
+    // The shader looks the grid up a little off each surface.
+    const Bounds grid{gridOrigin + gridSize * 0.5f, gridSize * 0.5f};
+    return grid.Intersects({bounds.center, bounds.extents + cellSize * LightGrid::LOOKUP_OFFSET});
+}
+
 void SceneLighting::BakeGrid(const StaticChunks& chunks) {
     const std::vector<PlacedMesh> casters = chunks.Casters();
     const Ref<Environment> environment = Environment::Current();

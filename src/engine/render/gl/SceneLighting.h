@@ -16,6 +16,9 @@ public:
 
     const Daylight& GetDaylight() const { return daylight; }
     SunShadows& Shadows() { return shadows; }
+    const SunShadows& Shadows() const { return shadows; }
+    /// Whether any of that box lies in the light grid. Beyond it, everything counts as open and outdoors.
+    bool ReachesGrid(const Bounds& bounds) const;
 
 private:
     void BakeGrid(const StaticChunks& chunks);

@@ -10,6 +10,8 @@ constexpr int STATIC_SIZE = 4096;
 constexpr int MOVING_SIZE = 1024;
 /// Room for casters that stand outside the box, towards the sun.
 constexpr float DEPTH_MARGIN = 40;
+/// What a shadow's soft edge and the receivers' lookup offset add round a caster's outline, in metres.
+constexpr float FOOTPRINT_MARGIN = 0.25f;
 
 Target MakeMap(Unit unit, int wantedSize) {
     GLint largest = 0;
@@ -63,6 +65,7 @@ void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, DrawS
     const float texel = 2 * MOVING_REACH / MOVING_SIZE;
     const Vec2 center = glm::round(Vec2(TransformPoint(toSunSpace, focus)) / texel) * texel;
     movingBox = {Vec3(center, staticBox.center.z), {MOVING_REACH, MOVING_REACH, staticBox.extents.z}};
+    movingFootprints.clear();
     if (std::exchange(isMovingMapClear, casters.empty()) && casters.empty()) return;
 
     if (Begin(movingMap, {Vec2(0), Vec2(1)})) {
@@ -72,6 +75,8 @@ void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, DrawS
             if (!frustum.Touches(caster.bounds)) continue;
             program.Set("uMatrix", projection * caster.renderer->GetTransform().LocalToWorld());
             caster.mesh->Draw(GpuMesh::Faces::Opaque, stats);
+            const Bounds seen = caster.bounds.Transformed(toSunSpace);
+            movingFootprints.push_back({Vec2(seen.Min()) - FOOTPRINT_MARGIN, Vec2(seen.Max()) + FOOTPRINT_MARGIN});
         }
     }
     End();
@@ -82,6 +87,15 @@ void SunShadows::Describe(FrameUniforms& frame) const {
     frame.toMovingShadow = {Vec2(staticBox.Size() / movingBox.Size()),
                             Vec2((staticBox.Min() - movingBox.Min()) / movingBox.Size())};
     frame.shadowOffset = 1.2f * std::max(staticBox.Size().x / staticMap.size.x, 2 * MOVING_REACH / MOVING_SIZE);
+}
+
+bool SunShadows::MayShadeMoving(const Bounds& receiver) const {
+    if (movingFootprints.empty()) return false;
+    const Bounds seen = receiver.Transformed(toSunSpace);
+    const Rect area{seen.Min(), seen.Max()};
+    return std::ranges::any_of(movingFootprints, [&](const Rect& footprint) {
+        return glm::all(glm::lessThan(footprint.min, area.max)) && glm::all(glm::lessThan(area.min, footprint.max));
+    });
 }
 
 bool SunShadows::Begin(const Target& map, const Rect& part) {

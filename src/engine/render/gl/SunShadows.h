@@ -21,6 +21,8 @@ public:
     void DrawStatic(const StaticChunks& chunks, const std::optional<Bounds>& within);
     void DrawMoving(std::span<const DrawItem> casters, Vec3 focus, DrawStats& stats);
     void Describe(FrameUniforms& frame) const;
+    /// Whether a moving thing drawn into the small map may shade part of that box. Where none does, the map is lit.
+    bool MayShadeMoving(const Bounds& receiver) const;
 
 private:
     /// Clears that part of the map, given in 0..1, and leaves its rim clear so that whatever lies beyond is lit.
@@ -35,6 +37,8 @@ private:
     Bounds staticBox;
     Bounds movingBox;
     bool isMovingMapClear = false;
+    /// Where this frame's moving casters fall, in the sun's space: the map is clear elsewhere.
+    std::vector<Rect> movingFootprints;
 };
 
 }  // namespace engine::gl
