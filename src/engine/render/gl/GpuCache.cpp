@@ -65,15 +65,16 @@ void GpuCache::Upload(const Texture& texture) {
         }
         return;
     }
-    // Premultiplied, so that filtering pulls no dark fringe out of clear texels.
-    staging.assign(texels.begin(), texels.end());
-    for (std::size_t i = 0; i < staging.size(); i += 4) {
+    // Premultiplied, so that filtering pulls no dark fringe out of clear texels. The copy goes at once: kept, it would
+    // hold on to the size of the largest picture ever sent.
+    std::vector<std::uint8_t> premultiplied(texels.begin(), texels.end());
+    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
         for (std::size_t channel = i; channel < i + 3; ++channel) {
-            staging[channel] = static_cast<std::uint8_t>(texels[channel] * texels[i + 3] / 255);
+            premultiplied[channel] = static_cast<std::uint8_t>(texels[channel] * texels[i + 3] / 255);
         }
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 staging.data());
+                 premultiplied.data());
 }
 
 }  // namespace engine::gl

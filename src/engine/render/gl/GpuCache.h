@@ -47,7 +47,6 @@ private:
     Table<GpuTexture> textures;
     Table<Program> programs;
     std::shared_ptr<Texture> white;
-    std::vector<std::uint8_t> staging;
 };
 
 }  // namespace engine::gl
