@@ -1,5 +1,6 @@
 #include "engine/render/gl/GpuCache.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
@@ -34,6 +35,7 @@ void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
     const Texture& texture = picture ? *picture : *white;
     GpuTexture& copy = Lookup(textures, texture.GetIdentity(), [] { return std::make_unique<GpuTexture>(); });
     Bind(static_cast<Unit>(static_cast<int>(Unit::Picture) + unitOffset), copy.name);
+    copy.lastDrawn = Time::RealNow();
 
     constexpr GLenum FILTERS[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
     const GLenum filter = FILTERS[static_cast<int>(texture.filterMode)];
@@ -44,13 +46,17 @@ void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
     copy.wrap = wrap;
     Upload(texture);
     SetSampling(GL_TEXTURE_2D, filter, wrap);
-    if (texture.filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool hasMipmaps = texture.filterMode == FilterMode::Trilinear;
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    copy.footprint = Footprint(texture.Texels().size_bytes() * (hasMipmaps ? 4 : 3) / 3);
 }
 
 void GpuCache::DropUnused() {
     const auto isOrphan = [](const auto& item) { return item.second.original.expired(); };
     std::erase_if(meshes, isOrphan);
-    std::erase_if(textures, isOrphan);
+    const double idleSince = Time::RealNow() - IDLE_PICTURE_SECONDS;
+    std::erase_if(textures,
+                  [&](const auto& item) { return isOrphan(item) || item.second.copy->lastDrawn < idleSince; });
     std::erase_if(programs, isOrphan);
 }
 
