@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float MAX_CELLS = 5e6f;
+constexpr float MAX_CELLS = 3.5e6f;
 constexpr float FINEST_CELL = 0.14f;
 constexpr int MAX_CELLS_ALONG = 1024;
 constexpr Vec3 LARGEST_CHOSEN_BOX{64, 18, 64};
