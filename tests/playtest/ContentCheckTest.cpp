@@ -88,15 +88,18 @@ TEST_F(Checks, FindsEachKindOfFaultInALevelWithFileAndLine) {
 
 TEST_F(Checks, FindsFaultsInTheMissionListTheTablesAndUnusedFiles) {
     config.contentFolders = {folder};
-    Write("missions.yaml", "missions:\n  - {missionName: Mission.Drill, scenes: scenes/gone.yaml}");
+    Write("missions.yaml",
+          "missions:\n  - {missionName: Mission.Drill, scenes: scenes/gone.yaml}\n"
+          "  - {missionName: Mission.Drill, missionPreview: pictures/gone.jpg, scenes: scenes/gone.yaml}");
     Write("Assets/Loca/loca_en.xml", R"(<language id="en"><Mission><Drill>Drill</Drill></Mission></language>)");
     Write("Assets/Loca/loca_de.xml", "<language><Mission>");
     Write("prefabs/torn.yaml", "name: Torn\nat: [1, 2");
     Write("scenes/menu.yaml", "- {name: Title, Label: {text: Menu.Title}, LocalizedText: {}}");
 
     const std::vector<std::string> faults = CheckContent(config).faults;
-    for (const char* fault : {"missions.yaml:2: 'Campaign.Drill_P5' has no text", "missionPreview", "scenes/gone.yaml",
-                              "loca_de.xml", "prefabs/torn.yaml:", "scenes/menu.yaml:1: Title: 'Menu.Title'"}) {
+    for (const char* fault :
+         {"missions.yaml:2: 'Campaign.Drill_P5' has no text", "missionPreview", "missions.yaml:3: 'pictures/gone.jpg'",
+          "scenes/gone.yaml", "loca_de.xml", "prefabs/torn.yaml:", "scenes/menu.yaml:1: Title: 'Menu.Title'"}) {
         EXPECT_THAT(faults, testing::Contains(HasSubstr(fault)));
     }
 }

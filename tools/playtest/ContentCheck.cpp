@@ -6,6 +6,7 @@
 #include "World.h"
 #include "engine/assets/Assets.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/DataNode.h"
 #include "engine/ui/Label.h"
 #include "game/characters/NPC.h"
@@ -160,7 +161,16 @@ void Inspection::CheckEntry(const DataNode& entry, bool hasBriefing) {
     if (!name) return Report(where, "the entry has no missionName");
     RequireText(where, name->Text());
     if (!hasBriefing) return;
-    if (!entry.Find("missionPreview")) Report(where, "without a missionPreview, the mission has no tile in the menu");
+    if (const std::optional<DataNode> preview = entry.Find("missionPreview")) {
+        // The menu loads it only when it shows the tile.
+        try {
+            LoadAsset<Texture>(preview->Text());
+        } catch (const ContentError& fault) {
+            Report(preview->Where().ToString(), "{}", fault.what());
+        }
+    } else {
+        Report(where, "without a missionPreview, the mission has no tile in the menu");
+    }
     const std::string title = name->Text();
     for (int line = 1; line <= BRIEFING_LINES; ++line) {
         RequireSpokenLine(where, fmt::format("Campaign.{}_P{}", title.substr(title.find('.') + 1), line));

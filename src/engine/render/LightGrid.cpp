@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float MAX_CELLS = 5e6f;
+constexpr float MAX_CELLS = 3.5e6f;
 constexpr float FINEST_CELL = 0.14f;
 constexpr int MAX_CELLS_ALONG = 1024;
 constexpr Vec3 LARGEST_CHOSEN_BOX{64, 18, 64};
@@ -97,7 +97,9 @@ public:
             Spread(above, axes[1], decay(OVERHANG_REACH), -1);
             Merge(near, above);
         }
-        return Blurred(Blurred(near, first), second);
+        BlurInPlace(near, first, Average);
+        BlurInPlace(near, second, Average);
+        return near;
     }
 
     /// Light is carried down from the top, layer by layer, along nine slopes.
@@ -135,7 +137,7 @@ public:
         for (std::size_t i = layerSize; i < count; ++i) {
             sky[i] = std::max(sky[i], Scaled(Scaled(sky[i - layerSize], 235), 255 - cover.any[i]));
         }
-        for (const int axis : {0, 2, 1, 0, 2}) sky = BlurredInAir(sky, axes[axis]);
+        for (const int axis : {0, 2, 1, 0, 2}) BlurInAir(sky, axes[axis]);
         return sky;
     }
 
@@ -156,31 +158,45 @@ private:
         }
     }
 
-    /// Both blurs wrap round at the box's sides, where the shader has faded the grid out.
-    Field Blurred(const Field& field, Axis axis) const {
-        Field result = field;
-        const Byte* in = field.data();
-        Byte* out = result.data();
-        for (std::size_t i = axis.stride, end = count - axis.stride; i < end; ++i) {
-            out[i] = static_cast<Byte>((in[i - axis.stride] + 2 * in[i] + in[i + axis.stride]) / 4);
-        }
-        return result;
+    static Byte Average(int before, int own, int after, std::size_t) {
+        return static_cast<Byte>((before + 2 * own + after) / 4);
     }
 
     /// Solid cells take their neighbours' light and pass none on.
-    Field BlurredInAir(const Field& field, Axis axis) const {
-        Field result = field;
-        const Byte* in = field.data();
+    void BlurInAir(Field& field, Axis axis) const {
         const Byte* blocked = cover.any.data();
-        Byte* out = result.data();
-        for (std::size_t i = axis.stride, end = count - axis.stride; i < end; ++i) {
-            const int before = 256 - blocked[i - axis.stride];
+        const std::size_t stride = axis.stride;
+        BlurInPlace(field, axis, [blocked, stride](int inBefore, int inOwn, int inAfter, std::size_t i) {
+            const int before = 256 - blocked[i - stride];
             const int own = 256 - blocked[i];
-            const int after = 256 - blocked[i + axis.stride];
-            const int sum = in[i - axis.stride] * before + in[i] * own + in[i + axis.stride] * after;
-            out[i] = static_cast<Byte>(static_cast<float>(sum) / static_cast<float>(before + own + after));
+            const int after = 256 - blocked[i + stride];
+            const int sum = inBefore * before + inOwn * own + inAfter * after;
+            return static_cast<Byte>(static_cast<float>(sum) / static_cast<float>(before + own + after));
+        });
+    }
+
+    /// Gives each cell `blur(before, own, after, cell)` of the values as they were, one stripe at a time, so that no
+    /// second field is needed. Both blurs wrap round at the box's sides, where the shader has faded the grid out.
+    template <class Blur>
+    void BlurInPlace(Field& field, Axis axis, Blur blur) const {
+        const std::size_t stride = axis.stride;
+        const std::size_t stripe = std::max<std::size_t>(stride, 1 << 16);
+        Field was(stripe + 2 * stride);
+        for (std::size_t start = stride, end = count - stride; start < end; start += stripe) {
+            const std::size_t length = std::min(stripe, end - start);
+            // What lies one stride before the stripe has been blurred already, and the stripe before kept it.
+            if (start == stride) {
+                std::copy_n(field.begin(), stride, was.begin());
+            } else {
+                std::copy_n(was.begin() + static_cast<std::ptrdiff_t>(stripe), stride, was.begin());
+            }
+            std::copy_n(field.begin() + static_cast<std::ptrdiff_t>(start), length + stride,
+                        was.begin() + static_cast<std::ptrdiff_t>(stride));
+            const Byte* in = was.data();
+            Byte* out = field.data() + start;
+            for (std::size_t i = 0; i < length; ++i)
+                out[i] = blur(in[i], in[i + stride], in[i + 2 * stride], start + i);
         }
-        return result;
     }
 
     glm::ivec3 size;
@@ -188,6 +204,33 @@ private:
     std::array<Axis, 3> axes;
     Coverage cover;
 };
+
+struct Baked {
+    Field sky;
+    std::array<Field, 3> occlusion;
+};
+
+/// The baker's coverage is let go before the grid's cells are made of what it leaves.
+Baked BakeFields(std::span<const PlacedMesh> meshes, const Bounds& box, const LightGrid& grid) {
+    Baker baker(grid.size);
+    const Mat4 toCells = Compose(-grid.origin / grid.cellSize, NO_ROTATION, Vec3(1 / grid.cellSize));
+    std::vector<Vec3> points;
+    for (const PlacedMesh& placed : meshes) {
+        if (!placed.mesh->GetBounds().Transformed(placed.matrix).Intersects(box)) continue;
+        const Mat4 matrix = toCells * placed.matrix;
+        points.clear();
+        for (const Vertex& vertex : placed.mesh->Vertices()) points.push_back(TransformPoint(matrix, vertex.position));
+        const std::span<const std::uint32_t> indices = placed.mesh->OpaqueIndices();
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            baker.AddTriangle(points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]);
+        }
+    }
+
+    const auto start = [&](int axis) { return std::async(&Baker::Occlusion, &baker, axis, grid.cellSize); };
+    std::array pending{start(0), start(1), start(2)};
+    Field sky = baker.Sky();
+    return {std::move(sky), {pending[0].get(), pending[1].get(), pending[2].get()}};
+}
 
 }  // namespace
 
@@ -221,24 +264,7 @@ LightGrid LightGrid::Bake(std::span<const PlacedMesh> meshes, const Bounds& box)
     // Ground at a height of 0 lies mid-cell, clear of rounding.
     grid.origin = (glm::floor(box.Min() / grid.cellSize) + 0.4f) * grid.cellSize;
 
-    Baker baker(grid.size);
-    const Mat4 toCells = Compose(-grid.origin / grid.cellSize, NO_ROTATION, Vec3(1 / grid.cellSize));
-    std::vector<Vec3> points;
-    for (const PlacedMesh& placed : meshes) {
-        if (!placed.mesh->GetBounds().Transformed(placed.matrix).Intersects(box)) continue;
-        const Mat4 matrix = toCells * placed.matrix;
-        points.clear();
-        for (const Vertex& vertex : placed.mesh->Vertices()) points.push_back(TransformPoint(matrix, vertex.position));
-        const std::span<const std::uint32_t> indices = placed.mesh->OpaqueIndices();
-        for (std::size_t i = 0; i < indices.size(); i += 3) {
-            baker.AddTriangle(points[indices[i]], points[indices[i + 1]], points[indices[i + 2]]);
-        }
-    }
-
-    const auto start = [&](int axis) { return std::async(&Baker::Occlusion, &baker, axis, grid.cellSize); };
-    std::array pending{start(0), start(1), start(2)};
-    const Field sky = baker.Sky();
-    const std::array occlusion{pending[0].get(), pending[1].get(), pending[2].get()};
+    const auto [sky, occlusion] = BakeFields(meshes, box, grid);
     grid.cells.resize(sky.size());
     for (std::size_t i = 0; i < sky.size(); ++i) {
         grid.cells[i] = {{occlusion[0][i], occlusion[1][i], occlusion[2][i]}, sky[i]};

@@ -25,6 +25,8 @@ const Texture& SharpPicture::For(const Asset<Texture>& picture, Vec2 pixels) {
     const Vec2 wanted = glm::round(nominal * scale);
     if (wanted.x <= static_cast<float>(present.Width()) * TOLERATED_MAGNIFICATION) return present;
     enlarged = std::make_shared<Texture>(picture->AtSize(wanted));
+    // It is drawn at about its own size, so smaller copies of it would only take memory.
+    enlarged->filterMode = FilterMode::Bilinear;
     return *enlarged;
 }
 

@@ -1,7 +1,5 @@
 #include "game/shell/MissionSetup.h"
 
-#include "engine/render/Texture.h"
-
 namespace com::brantov::vorlune {
 
 void MissionSetup::Mission::Describe(Schema<Mission>& schema) {

@@ -5,10 +5,6 @@
 
 #include "game/Prelude.h"
 
-namespace engine {
-class Texture;
-}
-
 namespace com::brantov::vorlune {
 
 /// The mission list. A mission's place in it is its index: in the campaign, the menus and the stored scores.
@@ -18,7 +14,8 @@ struct MissionSetup {
 
         /// The key of its title, "Mission.<Name>". The briefing's lines are "Campaign.<Name>_P<n>".
         std::string missionName;
-        Asset<Texture> missionPreview;
+        /// The address of its picture, which the menu loads while it shows the tile, so that no mission carries it.
+        std::string missionPreview;
         /// Which of the scenes decides sky and fog.
         int activeScene = 0;
         /// Addresses, in the order of loading.

@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 
+#include "engine/device/Device.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/DrawLists.h"
 #include "engine/render/Environment.h"
@@ -69,6 +70,23 @@ TEST_F(DisplayTest, StaticAndMovingThingsCastShadowsWhileTheyAreOn) {
     EXPECT_NEAR(Seen().r, shaded, 0.01f);
     Object("Lamp").SetActive(true);
     EXPECT_GT(Seen().r, shaded + 0.15f);
+}
+
+TEST_F(DisplayTest, APictureLeavesTheGpuWhileItIsNotShownAndIsSentAgainWhenItIs) {
+    AddFile("red.svg", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#f00"/></svg>)");
+    Load(R"(
+- Camera: {}
+- {name: Sign, at: [0, 0, 2], Model: {surface: Emissive, parts: {quad: [9, 9]}, material: {texture: red.svg}}}
+)");
+    EXPECT_TRUE(Shows(RED));
+    const std::int64_t whileShown = Global<Device>().graphicsMemory;
+    Object("Sign").SetActive(false);
+    Run(30);
+    EXPECT_FALSE(Shows(RED));
+    EXPECT_LT(Global<Device>().graphicsMemory, whileShown);
+    Object("Sign").SetActive(true);
+    EXPECT_TRUE(Shows(RED));
+    EXPECT_EQ(Global<Device>().graphicsMemory, whileShown);
 }
 
 TEST_F(DisplayTest, EffectsReadTheirBlockAndSortWithBillboardsUnderTheOverlay) {

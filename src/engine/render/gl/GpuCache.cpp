@@ -1,5 +1,6 @@
 #include "engine/render/gl/GpuCache.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
@@ -34,6 +35,7 @@ void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
     const Texture& texture = picture ? *picture : *white;
     GpuTexture& copy = Lookup(textures, texture.GetIdentity(), [] { return std::make_unique<GpuTexture>(); });
     Bind(static_cast<Unit>(static_cast<int>(Unit::Picture) + unitOffset), copy.name);
+    copy.lastDrawn = Time::RealNow();
 
     constexpr GLenum FILTERS[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
     const GLenum filter = FILTERS[static_cast<int>(texture.filterMode)];
@@ -44,13 +46,17 @@ void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
     copy.wrap = wrap;
     Upload(texture);
     SetSampling(GL_TEXTURE_2D, filter, wrap);
-    if (texture.filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool hasMipmaps = texture.filterMode == FilterMode::Trilinear;
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    copy.footprint = Footprint(texture.Texels().size_bytes() * (hasMipmaps ? 4 : 3) / 3);
 }
 
 void GpuCache::DropUnused() {
     const auto isOrphan = [](const auto& item) { return item.second.original.expired(); };
     std::erase_if(meshes, isOrphan);
-    std::erase_if(textures, isOrphan);
+    const double idleSince = Time::RealNow() - IDLE_PICTURE_SECONDS;
+    std::erase_if(textures,
+                  [&](const auto& item) { return isOrphan(item) || item.second.copy->lastDrawn < idleSince; });
     std::erase_if(programs, isOrphan);
 }
 
@@ -65,15 +71,16 @@ void GpuCache::Upload(const Texture& texture) {
         }
         return;
     }
-    // Premultiplied, so that filtering pulls no dark fringe out of clear texels.
-    staging.assign(texels.begin(), texels.end());
-    for (std::size_t i = 0; i < staging.size(); i += 4) {
+    // Premultiplied, so that filtering pulls no dark fringe out of clear texels. The copy goes at once: kept, it would
+    // hold on to the size of the largest picture ever sent.
+    std::vector<std::uint8_t> premultiplied(texels.begin(), texels.end());
+    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
         for (std::size_t channel = i; channel < i + 3; ++channel) {
-            staging[channel] = static_cast<std::uint8_t>(texels[channel] * texels[i + 3] / 255);
+            premultiplied[channel] = static_cast<std::uint8_t>(texels[channel] * texels[i + 3] / 255);
         }
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 staging.data());
+                 premultiplied.data());
 }
 
 }  // namespace engine::gl

@@ -11,8 +11,13 @@ struct Shader;
 
 namespace engine::gl {
 
-/// The GPU's copies of meshes, textures and shaders: made at first use, and dropped after their originals.
+/// The GPU's copies of meshes, textures and shaders: made at first use, and dropped after their originals. A picture's
+/// copy also goes when it has not been drawn for a while, and is sent again when it is.
 class GpuCache {
+public:
+    /// Of the game's real time, paused or not.
+    static constexpr double IDLE_PICTURE_SECONDS = 20;
+
 public:
     GpuCache();
 
@@ -28,6 +33,8 @@ private:
         std::uint32_t version = 0;
         GLenum filter = 0;
         GLenum wrap = 0;
+        double lastDrawn = 0;
+        Footprint footprint;
     };
 
     template <class Copy>
@@ -47,7 +54,6 @@ private:
     Table<GpuTexture> textures;
     Table<Program> programs;
     std::shared_ptr<Texture> white;
-    std::vector<std::uint8_t> staging;
 };
 
 }  // namespace engine::gl

@@ -6,8 +6,10 @@
 namespace engine::gl {
 namespace {
 
-constexpr int STATIC_SIZE = 4096;
+constexpr int STATIC_SIZE = 3072;
 constexpr int MOVING_SIZE = 1024;
+/// Turns tried between none and a quarter.
+constexpr int ROLL_STEPS = 18;
 /// Room for casters that stand outside the box, towards the sun.
 constexpr float DEPTH_MARGIN = 40;
 /// What a shadow's soft edge and the receivers' lookup offset add round a caster's outline, in metres.
@@ -33,7 +35,18 @@ SunShadows::SunShadows()
     : staticMap(MakeMap(Unit::StaticShadow, STATIC_SIZE)), movingMap(MakeMap(Unit::MovingShadow, MOVING_SIZE)) {}
 
 void SunShadows::Aim(Vec3 towardsSun, const Bounds& box) {
-    toSunSpace = Compose(Vec3(0), glm::conjugate(LookRotation(-towardsSun)));
+    // Seen from the sun, the box is wrapped most tightly at one turn about the sun's direction; the map is square, so
+    // its texels are finest where the longer side is shortest.
+    const Quat fromSun = LookRotation(-towardsSun);
+    float shortest = std::numeric_limits<float>::max();
+    for (int step = 0; step < ROLL_STEPS; ++step) {
+        const Mat4 rolled = Compose(Vec3(0), glm::conjugate(fromSun * AngleAxis(step * 90.0f / ROLL_STEPS, FORWARD)));
+        const Vec3 extents = box.Transformed(rolled).extents;
+        if (std::max(extents.x, extents.y) < shortest - 1e-3f) {
+            shortest = std::max(extents.x, extents.y);
+            toSunSpace = rolled;
+        }
+    }
     staticBox = box.Transformed(toSunSpace);
     staticBox.extents.z += DEPTH_MARGIN;
     movingBox = staticBox;
@@ -86,7 +99,8 @@ void SunShadows::Describe(FrameUniforms& frame) const {
     frame.toShadow = Compose(Vec3(0.5f), NO_ROTATION, Vec3(0.5f)) * Projection(staticBox) * toSunSpace;
     frame.toMovingShadow = {Vec2(staticBox.Size() / movingBox.Size()),
                             Vec2((staticBox.Min() - movingBox.Min()) / movingBox.Size())};
-    frame.shadowOffset = 1.2f * std::max(staticBox.Size().x / staticMap.size.x, 2 * MOVING_REACH / MOVING_SIZE);
+    const float staticTexel = std::max(staticBox.Size().x, staticBox.Size().y) / static_cast<float>(staticMap.size.x);
+    frame.shadowOffset = 1.2f * std::max(staticTexel, 2 * MOVING_REACH / MOVING_SIZE);
 }
 
 bool SunShadows::MayShadeMoving(const Bounds& receiver) const {

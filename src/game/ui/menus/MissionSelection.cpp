@@ -1,5 +1,6 @@
 #include "game/ui/menus/MissionSelection.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "game/shell/GameProgress.h"
 #include "game/shell/LocaMgr.h"
@@ -13,6 +14,17 @@ namespace {
 struct Listing {
     bool unlockAll = false;
 };
+
+/// Held by the tile, the picture goes with the menu.
+Asset<Texture> LoadPreview(const MissionSetup::Mission& mission) {
+    if (mission.missionPreview.empty()) return {};
+    try {
+        return LoadAsset<Texture>(mission.missionPreview);
+    } catch (const ContentError& fault) {
+        Log::Error("The tile of {}: {}", mission.missionName, fault.what());
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -59,7 +71,7 @@ void MissionSelection::Refresh() {
         const int index = firstMission + tile;
         if (tile < shown) {
             const MissionSetup::Mission& mission = missions[index];
-            selectableMissions[tile]->Init(index, mission.missionPreview, LocaMgr::GetLocaText(mission.missionName));
+            selectableMissions[tile]->Init(index, LoadPreview(mission), LocaMgr::GetLocaText(mission.missionName));
         } else {
             selectableMissions[tile]->Init(-1, nullptr, "");
         }
