@@ -89,6 +89,31 @@ TEST_F(DisplayTest, APictureLeavesTheGpuWhileItIsNotShownAndIsSentAgainWhenItIs)
     EXPECT_EQ(Global<Device>().graphicsMemory, whileShown);
 }
 
+TEST_F(DisplayTest, WhatNearThingsHideIsLeftOutAndWhatShowsThroughAGapStaysIn) {
+    Load(R"(
+- Camera: {}
+- name: Wall
+  static: true
+  at: [0, 0, 6]
+  Model: {surface: Emissive, color: "#f00000", parts: [{box: [20, 40, 1], at: [-10.6, 0, 0]}, {box: [20, 40, 1], at: [10.6, 0, 0]}]}
+- {name: Far, at: [0, 0, 40], Model: {surface: Emissive, color: "#00ff00", parts: {sphere: 3, sides: 96, copies: [[0, 0, 0], [0, 0, 0.5]]}}}
+)");
+    const auto isGreen = [](Vec3 color) { return color.g > 0.8f && color.r < 0.3f; };
+    EXPECT_TRUE(isGreen(Seen()));
+    EXPECT_TRUE(Shows(RED, {0.2f, 0.5f}));
+    const int throughTheGap = display.Stats().triangles;
+
+    // Having found nothing to leave out, it asks again within a few pictures.
+    Object("Far").GetTransform().SetPosition({8, 0, 40});
+    for (int picture = 0; picture < 12; ++picture) display.Draw();
+    EXPECT_TRUE(Shows(RED, {0.67f, 0.5f}));
+    EXPECT_LT(display.Stats().triangles, throughTheGap / 2);
+
+    Object("Wall").SetActive(false);
+    EXPECT_TRUE(isGreen(Seen({0.67f, 0.5f})));
+    EXPECT_GT(display.Stats().triangles, throughTheGap * 9 / 10);
+}
+
 TEST_F(DisplayTest, EffectsReadTheirBlockAndSortWithBillboardsUnderTheOverlay) {
     AddFile("veil.glsl",
             "uniform vec3 _Color; uniform sampler2D _Mask;"

@@ -47,6 +47,7 @@ public:
     explicit GpuMesh(const MeshPacker& packed);
 
     bool Has(Faces faces) const { return Count(faces) > 0; }
+    int TriangleCount(Faces faces) const { return Count(faces) / 3; }
     /// With the program in use.
     void Draw(Faces faces, DrawStats& stats) const;
 

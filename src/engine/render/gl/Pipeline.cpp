@@ -17,6 +17,9 @@ constexpr float WORLD_DEPTH_START = 0.1f;
 constexpr double CLOCK_PERIOD = 3600;
 /// A figure is made of small parts, and would come apart if each went out of sight by its own size.
 constexpr float FIGURE_SIGHT_DISTANCE = 90;
+/// Solid things nearer than this are drawn first, and whatever lies further off is only drawn if they leave it in
+/// sight. In a room, that is the room; in the street, the cars and house fronts nearby.
+constexpr float OCCLUDER_REACH = 12;
 
 struct LineEnd {
     Vec3 position;
@@ -126,7 +129,18 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
         if (!IsAllSeeThrough(item)) meshes.Draw(item, Faces::Opaque, true, stats);
     }
     glDepthRangef(WORLD_DEPTH_START, 1);
-    for (const DrawItem& item : solid) meshes.Draw(item, Faces::Opaque, false, stats);
+    far.clear();
+    for (const DrawItem& item : solid) {
+        if (DistanceTo(item.bounds, frame.eye) < OCCLUDER_REACH) {
+            meshes.Draw(item, Faces::Opaque, false, stats);
+        } else {
+            far.push_back(item);
+        }
+    }
+    const std::vector<bool>& isSeen = occlusion.Run(far, frame.viewProjection, frame.eye, frame.nearClip);
+    for (std::size_t i = 0; i < far.size(); ++i) {
+        if (isSeen[i]) meshes.Draw(far[i], Faces::Opaque, false, stats);
+    }
     DrawSky(camera);
     DrawDebugLines();
     DrawSeeThrough(size, stats);

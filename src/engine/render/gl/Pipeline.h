@@ -3,6 +3,7 @@
 #include "engine/render/gl/BillboardPass.h"
 #include "engine/render/gl/GeneratedTextures.h"
 #include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/OcclusionTest.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/SceneLighting.h"
 
@@ -47,6 +48,7 @@ private:
     MeshPass meshes{cache, lighting};
     BillboardPass billboards;
     OverlayPass overlay;
+    OcclusionTest occlusion;
     Program skyProgram{"sky"};
     Program lineProgram{"line"};
     Program resolveProgram{"resolve"};
@@ -58,6 +60,8 @@ private:
     std::vector<DrawItem> casters;
     std::vector<DrawItem> held;
     std::vector<DrawItem> solid;
+    /// Those of `solid` that may be hidden by the rest.
+    std::vector<DrawItem> far;
     std::vector<DrawItem> seeThrough;
 };
 
