@@ -118,7 +118,7 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
     billboards.Collect(camera, frustum);
 
     const Vec3 focus = frame.eye + camera.GetTransform().Forward() * SunShadows::MOVING_REACH * 0.7f;
-    lighting.Shadows().DrawMoving(casters, focus, stats);
+    lighting.Shadows().DrawMoving(casters, focus, frustum, stats);
     SendFrameUniforms();
 
     targets->color.BeginDrawing();

@@ -35,6 +35,7 @@ SunShadows::SunShadows()
     : staticMap(MakeMap(Unit::StaticShadow, STATIC_SIZE)), movingMap(MakeMap(Unit::MovingShadow, MOVING_SIZE)) {}
 
 void SunShadows::Aim(Vec3 towardsSun, const Bounds& box) {
+    this->towardsSun = towardsSun;
     // Seen from the sun, the box is wrapped most tightly at one turn about the sun's direction; the map is square, so
     // its texels are finest where the longer side is shortest.
     const Quat fromSun = LookRotation(-towardsSun);
@@ -73,7 +74,7 @@ void SunShadows::DrawStatic(const StaticChunks& chunks, const std::optional<Boun
     End();
 }
 
-void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, DrawStats& stats) {
+void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, const Frustum& view, DrawStats& stats) {
     // The map moves by whole texels, so that the edges of shadows don't crawl.
     const float texel = 2 * MOVING_REACH / MOVING_SIZE;
     const Vec2 center = glm::round(Vec2(TransformPoint(toSunSpace, focus)) / texel) * texel;
@@ -86,6 +87,10 @@ void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, DrawS
         const Frustum frustum(projection);
         for (const DrawItem& caster : casters) {
             if (!frustum.Touches(caster.bounds)) continue;
+            // A shadow longer than the map is wide ends at the map's edge anyway.
+            Bounds shadow = caster.bounds;
+            shadow.Encapsulate(Bounds{caster.bounds.center - towardsSun * 4.0f * MOVING_REACH, caster.bounds.extents});
+            if (!view.Touches(shadow)) continue;
             program.Set("uMatrix", projection * caster.renderer->GetTransform().LocalToWorld());
             caster.mesh->Draw(GpuMesh::Faces::Opaque, stats);
             const Bounds seen = caster.bounds.Transformed(toSunSpace);

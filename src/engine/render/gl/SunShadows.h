@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Frustum.h"
 #include "engine/render/gl/DrawItem.h"
 #include "engine/render/gl/FrameUniforms.h"
 #include "engine/render/gl/StaticChunks.h"
@@ -19,7 +20,8 @@ public:
     void Aim(Vec3 towardsSun, const Bounds& box);
     /// Only the part that `within` covers, if given.
     void DrawStatic(const StaticChunks& chunks, const std::optional<Bounds>& within);
-    void DrawMoving(std::span<const DrawItem> casters, Vec3 focus, DrawStats& stats);
+    /// Leaves out the casters whose shadows would not fall into `view`.
+    void DrawMoving(std::span<const DrawItem> casters, Vec3 focus, const Frustum& view, DrawStats& stats);
     void Describe(FrameUniforms& frame) const;
     /// Whether a moving thing drawn into the small map may shade part of that box. Where none does, the map is lit.
     bool MayShadeMoving(const Bounds& receiver) const;
@@ -34,6 +36,7 @@ private:
     Target movingMap;
     /// Both maps' boxes are in the sun's space.
     Mat4 toSunSpace{1};
+    Vec3 towardsSun = UP;
     Bounds staticBox;
     Bounds movingBox;
     bool isMovingMapClear = false;
