@@ -18,7 +18,6 @@ public:
     /// Of the game's real time, paused or not.
     static constexpr double IDLE_PICTURE_SECONDS = 20;
 
-public:
     GpuCache();
 
     const GpuMesh& Get(const Mesh& mesh);
