@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Renderer.h"
 #include "game/world/PauseWithGame.h"
 #include "game/world/interaction/LevelExit.h"
 
@@ -40,6 +41,18 @@ void Car::SetState(bool open) {
     if (parentItems) {
         for (const auto& item : parentItems->Object().GetComponentsInChildren<IInteractiveObject>(Inactive::Include)) {
             item->SetCollider(open);
+        }
+    }
+    // Only what this hid is shown again: a renderer may be off for reasons of its own.
+    for (const Ref<Renderer>& renderer : hidden) {
+        if (renderer) renderer->SetEnabled(true);
+    }
+    hidden.clear();
+    if (parentItems && !open) {
+        for (const auto& renderer : parentItems->Object().GetComponentsInChildren<Renderer>(Inactive::Include)) {
+            if (!renderer->Enabled()) continue;
+            renderer->SetEnabled(false);
+            hidden.push_back(renderer);
         }
     }
     gatesOpen = open;

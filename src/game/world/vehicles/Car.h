@@ -4,11 +4,13 @@
 
 namespace engine {
 class Animation;
-}
+class Renderer;
+}  // namespace engine
 
 namespace com::brantov::vorlune {
 
-/// A vehicle of the brigade. Its equipment can only be taken while the roller gates are open; they start closed.
+/// A vehicle of the brigade. Its equipment can only be taken while the roller gates are open; they start closed. Behind
+/// closed gates it is not drawn either, as nothing of it shows.
 class Car : public Component {
 public:
     static void Describe(Schema<Car>& schema);
@@ -30,6 +32,8 @@ private:
     Ref<SceneObject> openGatesModel;
     Ref<Transform> parentItems;  ///< holds the equipment
     Ref<Animation> doorAnimation;
+    /// What the closed gates hide, to be drawn again when they open.
+    std::vector<Ref<Renderer>> hidden;
 
     bool gatesOpen = false;
 };

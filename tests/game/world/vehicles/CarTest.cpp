@@ -1,5 +1,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "game/world/WorldTest.h"
 #include "game/world/interaction/LevelExit.h"
 #include "game/world/vehicles/Crane.h"
@@ -9,19 +10,23 @@ namespace {
 
 using CarTest = WorldTest;
 
-TEST_F(CarTest, EquipmentIsOutOfReachUntilTheGatesOpen) {
+TEST_F(CarTest, EquipmentIsOutOfReachAndSightUntilTheGatesOpen) {
     Load(R"(
 - name: DLK
   Crane: {closedGatesModel: Shut, openGatesModel: Open, parentItems: Locker, craneClose: Stowed, craneOpen: Raised}
   children:
     - copies: [{name: Shut}, {name: Open}, {name: Stowed}, {name: Raised}]
     - name: Locker
-      children: [{BoxCollider: {}, Item: {}, copies: [{name: Axe}, {name: Spare, active: false}]}]
+      children:
+        - {BoxCollider: {}, Item: {}, Model: {parts: {quad: [1, 1]}}, copies: [{name: Axe}, {name: Spare, active: false}]}
+        - {name: Decal, Model: {parts: {quad: [1, 1]}}}
 )");
+    Get<Renderer>("Decal").SetEnabled(false);
     Step();
     EXPECT_TRUE(IsActive("Shut") && IsActive("Stowed"));
     EXPECT_FALSE(IsActive("Open") || IsActive("Raised"));
     EXPECT_FALSE(Get<Collider>("Axe").Enabled() || Get<Collider>("Spare").Enabled());
+    EXPECT_FALSE(Get<Renderer>("Axe").Enabled() || Get<Renderer>("Spare").Enabled());
 
     const Ref<Crane> crane = Car::Instances().Find("DLK").As<Crane>();
     crane->SetState(true);
@@ -29,6 +34,8 @@ TEST_F(CarTest, EquipmentIsOutOfReachUntilTheGatesOpen) {
     EXPECT_FALSE(IsActive("Shut") || IsActive("Stowed"));
     EXPECT_TRUE(IsActive("Open") && IsActive("Raised"));
     EXPECT_TRUE(Get<Collider>("Axe").Enabled() && Get<Collider>("Spare").Enabled());
+    EXPECT_TRUE(Get<Renderer>("Axe").Enabled() && Get<Renderer>("Spare").Enabled());
+    EXPECT_FALSE(Get<Renderer>("Decal").Enabled());
 
     EXPECT_THAT(LoadError("- {name: DLK, Car: {}}"), HasSubstr("Another vehicle"));
 }
