@@ -13,6 +13,8 @@ struct DrawItem {
     Bounds bounds;
     /// What it is sorted by.
     float distance = 0;
+    /// Set for a renderer that casts a moving shadow.
+    const GpuShape* shadowShape = nullptr;
 };
 
 }  // namespace engine::gl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/ShadowShape.h"
 #include "engine/render/gl/Gl.h"
 
 namespace engine {
@@ -58,6 +59,20 @@ private:
     Buffer indices;
     int opaqueCount;
     int seeThroughCount;
+    Footprint footprint;
+};
+
+/// A shadow shape on the GPU, for the program that draws depth alone.
+class GpuShape {
+public:
+    explicit GpuShape(const ShadowShape& shape);
+
+    void Draw(DrawStats& stats) const;
+
+private:
+    VertexBuffer corners;
+    Buffer indices;
+    int count;
     Footprint footprint;
 };
 

@@ -180,6 +180,7 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
     if (renderer.GetShadowMode() != ShadowMode::Off && !isHeld && !renderer.GetMaterial() && !IsAllSeeThrough(item) &&
         nearest < 2 * SunShadows::MOVING_REACH) {
         casters.push_back(item);
+        casters.back().shadowShape = &cache.GetShadowShape(*renderer.GetMesh(), SunShadows::CASTER_CELL);
     }
     if (renderer.GetShadowMode() == ShadowMode::ShadowsOnly || !frustum.Touches(bounds)) return;
     if (isHeld) return held.push_back(item);
