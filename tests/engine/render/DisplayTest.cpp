@@ -5,6 +5,7 @@
 #include "engine/render/DrawLists.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/RestingCasters.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -70,6 +71,30 @@ TEST_F(DisplayTest, StaticAndMovingThingsCastShadowsWhileTheyAreOn) {
     EXPECT_NEAR(Seen().r, shaded, 0.01f);
     Object("Lamp").SetActive(true);
     EXPECT_GT(Seen().r, shaded + 0.15f);
+}
+
+TEST_F(DisplayTest, WhatKeepsStillCastsFromTheStaticMapUntilItMovesOrGoes) {
+    Load(R"(
+- Environment: {sky: {time: 13, sunYaw: 90}}
+- {at: [0, 2, 0], rotate: [90, 0, 0], Camera: {}}
+- {static: true, Model: {color: "#999999", parts: {box: [20, 0.1, 20]}}}
+- {name: Block, at: [5.8, 8, 0], Model: {parts: {box: [1, 1, 1]}}}
+)");
+    const float shaded = Seen().r;
+    Transform& block = Object("Block").GetTransform();
+    block.SetPosition({5.8f, 8, 8});
+    const float lit = Seen().r;
+    EXPECT_GT(lit, shaded + 0.15f);
+
+    block.SetPosition({5.8f, 8, 0});
+    EXPECT_NEAR(Seen().r, shaded, 0.02f);
+    const int whileMoving = display.Stats().triangles;
+    for (int picture = 0; picture < gl::RestingCasters::STILL_PICTURES; ++picture) display.Draw();
+    EXPECT_NEAR(Seen().r, shaded, 0.02f);
+    EXPECT_LT(display.Stats().triangles, whileMoving);
+
+    Object("Block").SetActive(false);
+    EXPECT_NEAR(Seen().r, lit, 0.02f);
 }
 
 TEST_F(DisplayTest, APictureLeavesTheGpuWhileItIsNotShownAndIsSentAgainWhenItIs) {

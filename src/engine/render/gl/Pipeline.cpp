@@ -67,7 +67,10 @@ Pipeline::Pipeline()
 bool Pipeline::Prepare() {
     cache.DropUnused();
     if (!Camera::Main()) return false;
-    const bool hasBaked = lighting.Update(chunks, chunks.Update());
+    const std::optional<Bounds> changed = chunks.Update();
+    const std::optional<Bounds> stirred =
+        resting.Update(cache, [this](const Renderer& renderer) { return CastsMovingShadow(renderer); });
+    const bool hasBaked = lighting.Update(chunks, resting.All(), changed, stirred);
     if (paintedSky != lighting.GetDaylight()) {
         paintedSky = lighting.GetDaylight();
         SendFrameUniforms();
@@ -177,8 +180,8 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
 
     DrawItem item{&cache.Get(*renderer.GetMesh()), &renderer, bounds, glm::distance(frame.eye, bounds.center)};
     const bool isHeld = layer == firstPersonLayer;
-    if (renderer.GetShadowMode() != ShadowMode::Off && !isHeld && !renderer.GetMaterial() && !IsAllSeeThrough(item) &&
-        nearest < 2 * SunShadows::MOVING_REACH) {
+    if (nearest < 2 * SunShadows::MOVING_REACH && CastsMovingShadow(renderer) &&
+        !(resting.IsResting(renderer) && lighting.Shadows().StaticMapHolds(bounds))) {
         casters.push_back(item);
         casters.back().shadowShape = &cache.GetShadowShape(*renderer.GetMesh(), SunShadows::CASTER_CELL);
     }
@@ -190,6 +193,11 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
     if (item.mesh->Has(Faces::SeeThrough)) seeThrough.push_back(item);
     item.distance = SolidRank(bounds, frame.eye);
     solid.push_back(item);
+}
+
+bool Pipeline::CastsMovingShadow(const Renderer& renderer) const {
+    return renderer.GetShadowMode() != ShadowMode::Off && renderer.Object().GetLayer() != firstPersonLayer &&
+           !renderer.GetMaterial() && renderer.OverallColor().a >= 1;
 }
 
 void Pipeline::DrawSky(const Camera& camera) {

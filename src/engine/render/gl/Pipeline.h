@@ -34,6 +34,7 @@ private:
     void DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats);
     void Gather(const Camera& camera, const Frustum& frustum);
     void GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum);
+    bool CastsMovingShadow(const Renderer& renderer) const;
     void DrawSky(const Camera& camera);
     void DrawSeeThrough(glm::ivec2 size, DrawStats& stats);
     void DrawDebugLines();
@@ -49,6 +50,7 @@ private:
     BillboardPass billboards;
     OverlayPass overlay;
     OcclusionTest occlusion;
+    RestingCasters resting;
     Program skyProgram{"sky"};
     Program lineProgram{"line"};
     Program resolveProgram{"resolve"};

@@ -18,7 +18,8 @@ SceneLighting::SceneLighting() {
     Global<Scenes>().onUnloading.Subscribe(this, [this](Scene&) { haveScenesChanged = true; });
 }
 
-bool SceneLighting::Update(const StaticChunks& chunks, const std::optional<Bounds>& changed) {
+bool SceneLighting::Update(const StaticChunks& chunks, std::span<const RestingCasters::Caster> resting,
+                           const std::optional<Bounds>& changed, const std::optional<Bounds>& stirred) {
     const Ref<Environment> environment = Environment::Current();
     const Vec3 formerSun = daylight.towardsSun;
     daylight = Daylight::Of(environment && environment->sky ? *environment->sky : Sky());
@@ -32,9 +33,11 @@ bool SceneLighting::Update(const StaticChunks& chunks, const std::optional<Bound
 
     if (bakes || daylight.towardsSun != formerSun) {
         shadows.Aim(daylight.towardsSun, {box.center, box.extents * SHADOW_SPREAD});
-        shadows.DrawStatic(chunks, std::nullopt);
-    } else if (changed) {
-        shadows.DrawStatic(chunks, changed);
+        shadows.DrawStatic(chunks, resting, std::nullopt);
+    } else if (changed || stirred) {
+        Bounds within = changed ? *changed : *stirred;
+        if (stirred) within.Encapsulate(*stirred);
+        shadows.DrawStatic(chunks, resting, within);
     }
     return bakes;
 }

@@ -10,8 +10,10 @@ class SceneLighting final : public Tracked {
 public:
     SceneLighting();
 
-    /// `changed` is where static casters have come or gone. Returns whether everything was baked anew.
-    bool Update(const StaticChunks& chunks, const std::optional<Bounds>& changed);
+    /// `changed` is where static casters have come or gone, and `stirred` where resting ones have: they cast into the
+    /// static map but are not baked into the grid. Returns whether everything was baked anew.
+    bool Update(const StaticChunks& chunks, std::span<const RestingCasters::Caster> resting,
+                const std::optional<Bounds>& changed, const std::optional<Bounds>& stirred);
     void Describe(FrameUniforms& frame) const;
 
     const Daylight& GetDaylight() const { return daylight; }

@@ -52,7 +52,8 @@ void SunShadows::Aim(Vec3 towardsSun, const Bounds& box) {
     movingBox = staticBox;
 }
 
-void SunShadows::DrawStatic(const StaticChunks& chunks, const std::optional<Bounds>& within) {
+void SunShadows::DrawStatic(const StaticChunks& chunks, std::span<const RestingCasters::Caster> resting,
+                            const std::optional<Bounds>& within) {
     Bounds part = staticBox;
     if (within) {
         const Bounds seen = within->Transformed(toSunSpace);
@@ -63,14 +64,26 @@ void SunShadows::DrawStatic(const StaticChunks& chunks, const std::optional<Boun
     if (Begin(staticMap, {low, high})) {
         part.extents += 0.2f;
         const Frustum frustum(Projection(part) * toSunSpace);
-        program.Set("uMatrix", Projection(staticBox) * toSunSpace);
+        const Mat4 projection = Projection(staticBox) * toSunSpace;
+        program.Set("uMatrix", projection);
         DrawStats uncounted;
         for (const auto& [key, chunk] : chunks.All()) {
             if (chunk.shadows == ShadowMode::Off || !frustum.Touches(chunk.bounds)) continue;
             chunk.mesh->Draw(GpuMesh::Faces::Opaque, uncounted);
         }
+        for (const RestingCasters::Caster& caster : resting) {
+            if (!frustum.Touches(caster.bounds)) continue;
+            program.Set("uMatrix", projection * caster.matrix);
+            caster.shape->Draw(uncounted);
+        }
     }
     End();
+}
+
+bool SunShadows::StaticMapHolds(const Bounds& caster) const {
+    const Bounds seen = caster.Transformed(toSunSpace);
+    return glm::all(glm::lessThanEqual(staticBox.Min(), seen.Min())) &&
+           glm::all(glm::lessThanEqual(seen.Max(), staticBox.Max()));
 }
 
 void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, const Frustum& view, DrawStats& stats) {

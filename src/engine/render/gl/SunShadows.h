@@ -3,6 +3,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/gl/DrawItem.h"
 #include "engine/render/gl/FrameUniforms.h"
+#include "engine/render/gl/RestingCasters.h"
 #include "engine/render/gl/StaticChunks.h"
 
 namespace engine::gl {
@@ -23,7 +24,10 @@ public:
     /// Fits the static map round the box; all of it must then be drawn anew.
     void Aim(Vec3 towardsSun, const Bounds& box);
     /// Only the part that `within` covers, if given.
-    void DrawStatic(const StaticChunks& chunks, const std::optional<Bounds>& within);
+    void DrawStatic(const StaticChunks& chunks, std::span<const RestingCasters::Caster> resting,
+                    const std::optional<Bounds>& within);
+    /// Whether all of that box casts into the static map.
+    bool StaticMapHolds(const Bounds& caster) const;
     /// Leaves out the casters whose shadows would not fall into `view`.
     void DrawMoving(std::span<const DrawItem> casters, Vec3 focus, const Frustum& view, DrawStats& stats);
     void Describe(FrameUniforms& frame) const;
