@@ -139,6 +139,20 @@ TEST_F(DisplayTest, WhatNearThingsHideIsLeftOutAndWhatShowsThroughAGapStaysIn) {
     EXPECT_GT(display.Stats().triangles, throughTheGap * 9 / 10);
 }
 
+TEST_F(DisplayTest, AChunkLeavesOutWhatOfItIsOutOfSight) {
+    Load(R"(
+- {name: Eye, at: [7, 0, -6], Camera: {}}
+- static: true
+  Model: {surface: Emissive, color: "#00ff00", parts: {sphere: 1.6, sides: 64}}
+  copies: [{name: Ahead, at: [7, 0, 12]}, {name: Behind, at: [7, 0, 2]}]
+)");
+    EXPECT_TRUE(Shows(GREEN));
+    const int both = display.Stats().triangles;
+    Object("Eye").GetTransform().SetPosition({7, 0, 7});
+    EXPECT_TRUE(Shows(GREEN));
+    EXPECT_LT(display.Stats().triangles, both * 6 / 10);
+}
+
 TEST_F(DisplayTest, EffectsReadTheirBlockAndSortWithBillboardsUnderTheOverlay) {
     AddFile("veil.glsl",
             "uniform vec3 _Color; uniform sampler2D _Mask;"

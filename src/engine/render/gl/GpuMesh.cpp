@@ -24,8 +24,13 @@ void MeshPacker::Add(const Mesh& mesh, const Appearance& appearance) {
             for (const int corner : {0, 1 + flip, 2 - flip}) list.push_back(first + source[i + corner]);
         }
     };
+    const auto start = static_cast<std::uint32_t>(opaque.size());
     append(opaque, mesh.OpaqueIndices());
     append(seeThrough, mesh.SeeThroughIndices());
+    if (opaque.size() > start) {
+        parts.push_back({start, static_cast<std::uint32_t>(opaque.size()) - start,
+                         mesh.GetBounds().Transformed(appearance.matrix)});
+    }
 }
 
 GpuMesh::GpuMesh(const MeshPacker& packed)
@@ -44,14 +49,42 @@ GpuMesh::GpuMesh(const MeshPacker& packed)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(all).size_bytes()), all.data(),
                  GL_STATIC_DRAW);
     footprint = Footprint(std::span(packed.vertices).size_bytes() + std::span(all).size_bytes());
+
+    if (packed.parts.size() < 2 || opaqueCount < 2 * GROUP_TRIANGLES * 3) return;
+    for (const MeshPacker::Part& part : packed.parts) {
+        if (groups.empty() || groups.back().count >= GROUP_TRIANGLES * 3) {
+            groups.push_back({static_cast<int>(part.first), 0, part.bounds});
+        }
+        groups.back().count += static_cast<int>(part.count);
+        groups.back().bounds.Encapsulate(part.bounds);
+    }
 }
 
-void GpuMesh::Draw(Faces faces, DrawStats& stats) const {
+void GpuMesh::Draw(Faces faces, DrawStats& stats, const Frustum* seen) const {
     if (!Has(faces)) return;
-    const std::size_t offset = faces == Faces::SeeThrough ? opaqueCount * sizeof(std::uint32_t) : 0;
     vertices.Bind();
-    glDrawElements(GL_TRIANGLES, Count(faces), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
-    stats.triangles += Count(faces) / 3;
+    if (faces != Faces::Opaque || !seen || groups.empty()) {
+        return DrawRange(faces == Faces::SeeThrough ? opaqueCount : 0, Count(faces), stats);
+    }
+    // Groups lie one after the other, so each run of them in sight is drawn at once.
+    int first = 0;
+    int count = 0;
+    for (const Group& group : groups) {
+        if (seen->Touches(group.bounds)) {
+            if (count == 0) first = group.first;
+            count += group.count;
+        } else {
+            DrawRange(first, std::exchange(count, 0), stats);
+        }
+    }
+    DrawRange(first, count, stats);
+}
+
+void GpuMesh::DrawRange(int first, int count, DrawStats& stats) const {
+    if (count == 0) return;
+    const std::size_t offset = first * sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    stats.triangles += count / 3;
     ++stats.drawCalls;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ShadowShape.h"
 #include "engine/render/gl/Gl.h"
@@ -36,29 +37,49 @@ private:
         glm::u8vec4 traits;  ///< surface, takes tint, glow
     };
 
+    /// The opaque triangles of one mesh that was added.
+    struct Part {
+        std::uint32_t first;
+        std::uint32_t count;
+        Bounds bounds;
+    };
+
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> opaque;
     std::vector<std::uint32_t> seeThrough;
+    std::vector<Part> parts;
 };
 
 class GpuMesh {
 public:
     enum class Faces { Opaque, SeeThrough, All };
 
+    /// Meshes packed together keep their opaque triangles in groups of about this many, which are left out one by
+    /// one where they are out of sight. Pack those that lie near each other one after the other.
+    static constexpr int GROUP_TRIANGLES = 600;
+
     explicit GpuMesh(const MeshPacker& packed);
 
     bool Has(Faces faces) const { return Count(faces) > 0; }
     int TriangleCount(Faces faces) const { return Count(faces) / 3; }
-    /// With the program in use.
-    void Draw(Faces faces, DrawStats& stats) const;
+    /// With the program in use. Of the opaque faces, only the groups that touch `seen` are drawn, if it is given.
+    void Draw(Faces faces, DrawStats& stats, const Frustum* seen = nullptr) const;
 
 private:
+    struct Group {
+        int first;
+        int count;
+        Bounds bounds;
+    };
+
     int Count(Faces faces) const;
+    void DrawRange(int first, int count, DrawStats& stats) const;
 
     VertexBuffer vertices;
     Buffer indices;
     int opaqueCount;
     int seeThroughCount;
+    std::vector<Group> groups;
     Footprint footprint;
 };
 

@@ -23,6 +23,15 @@ Bounds BoundsOf(const Member& member) {
     return member.mesh->GetBounds().Transformed(member.appearance.matrix);
 }
 
+/// The bits of the three, ten each, taken in turn.
+std::uint32_t Interleaved(glm::uvec3 cell) {
+    std::uint32_t code = 0;
+    for (int bit = 0; bit < 10; ++bit) {
+        for (int axis = 0; axis < 3; ++axis) code |= ((cell[axis] >> bit) & 1u) << (3 * bit + axis);
+    }
+    return code;
+}
+
 void Grow(std::optional<Bounds>& box, const Bounds& other) {
     if (!box) box = other;
     box->Encapsulate(other);
@@ -115,14 +124,21 @@ StaticChunks::Key StaticChunks::KeyOf(const Renderer& renderer) {
 }
 
 void StaticChunks::Rebuild(Chunk& chunk) {
-    MeshPacker packer;
     chunk.bounds = BoundsOf(chunk.members.front());
     chunk.sightDistance = 0;
     for (const Member& member : chunk.members) {
-        packer.Add(*member.mesh, member.appearance);
         chunk.bounds.Encapsulate(BoundsOf(member));
         chunk.sightDistance = std::max(chunk.sightDistance, SightDistance(BoundsOf(member)));
     }
+    // Packed along a curve that keeps neighbours together, so that the groups the camera may leave out are compact.
+    std::vector<std::pair<std::uint32_t, const Member*>> order;
+    for (const Member& member : chunk.members) {
+        const Vec3 place = (BoundsOf(member).center - chunk.bounds.Min()) / glm::max(chunk.bounds.Size(), 1e-3f);
+        order.emplace_back(Interleaved(glm::uvec3(glm::clamp(place, 0.0f, 1.0f) * 1023.0f)), &member);
+    }
+    std::ranges::sort(order, {}, &std::pair<std::uint32_t, const Member*>::first);
+    MeshPacker packer;
+    for (const auto& [code, member] : order) packer.Add(*member->mesh, member->appearance);
     chunk.mesh.emplace(packer);
 }
 

@@ -69,7 +69,7 @@ void SunShadows::DrawStatic(const StaticChunks& chunks, std::span<const RestingC
         DrawStats uncounted;
         for (const auto& [key, chunk] : chunks.All()) {
             if (chunk.shadows == ShadowMode::Off || !frustum.Touches(chunk.bounds)) continue;
-            chunk.mesh->Draw(GpuMesh::Faces::Opaque, uncounted);
+            chunk.mesh->Draw(GpuMesh::Faces::Opaque, uncounted, &frustum);
         }
         for (const RestingCasters::Caster& caster : resting) {
             if (!frustum.Touches(caster.bounds)) continue;
