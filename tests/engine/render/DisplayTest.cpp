@@ -139,6 +139,21 @@ TEST_F(DisplayTest, WhatNearThingsHideIsLeftOutAndWhatShowsThroughAGapStaysIn) {
     EXPECT_GT(display.Stats().triangles, throughTheGap * 9 / 10);
 }
 
+TEST_F(DisplayTest, TheNextRoomIsLeftOutWhereTheWallsOfThisOneHideIt) {
+    Load(R"(
+- Camera: {}
+- {name: Wall, static: true, at: [0, 0, 2], Model: {surface: Emissive, color: "#f00000", parts: {box: [20, 20, 0.2]}}}
+- static: true
+  Model: {surface: Emissive, color: "#00ff00", parts: {sphere: 1, sides: 96}}
+  copies: [{at: [0, 0, 7]}, {at: [2.5, 0, 7]}]
+)");
+    EXPECT_TRUE(Shows(RED));
+    const int hidden = display.Stats().triangles;
+    Object("Wall").SetActive(false);
+    EXPECT_TRUE(Shows(GREEN));
+    EXPECT_LT(hidden * 4, display.Stats().triangles);
+}
+
 TEST_F(DisplayTest, AChunkLeavesOutWhatOfItIsOutOfSight) {
     Load(R"(
 - {name: Eye, at: [7, 0, -6], Camera: {}}

@@ -15,6 +15,12 @@ struct DrawItem {
     float distance = 0;
     /// Set for a renderer that casts a moving shadow.
     const GpuShape* shadowShape = nullptr;
+    /// Of a chunk's groups, the one whose opaque faces it stands for; or all of the mesh.
+    int group = -1;
+
+    int OpaqueTriangles() const {
+        return group < 0 ? mesh->TriangleCount(GpuMesh::Faces::Opaque) : mesh->Groups()[group].count / 3;
+    }
 };
 
 }  // namespace engine::gl

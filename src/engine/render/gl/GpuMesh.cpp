@@ -80,6 +80,11 @@ void GpuMesh::Draw(Faces faces, DrawStats& stats, const Frustum* seen) const {
     DrawRange(first, count, stats);
 }
 
+void GpuMesh::DrawGroup(std::size_t index, DrawStats& stats) const {
+    vertices.Bind();
+    DrawRange(groups[index].first, groups[index].count, stats);
+}
+
 void GpuMesh::DrawRange(int first, int count, DrawStats& stats) const {
     if (count == 0) return;
     const std::size_t offset = first * sizeof(std::uint32_t);

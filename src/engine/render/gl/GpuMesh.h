@@ -58,20 +58,24 @@ public:
     /// one where they are out of sight. Pack those that lie near each other one after the other.
     static constexpr int GROUP_TRIANGLES = 600;
 
-    explicit GpuMesh(const MeshPacker& packed);
-
-    bool Has(Faces faces) const { return Count(faces) > 0; }
-    int TriangleCount(Faces faces) const { return Count(faces) / 3; }
-    /// With the program in use. Of the opaque faces, only the groups that touch `seen` are drawn, if it is given.
-    void Draw(Faces faces, DrawStats& stats, const Frustum* seen = nullptr) const;
-
-private:
+    /// A run of opaque indices.
     struct Group {
         int first;
         int count;
         Bounds bounds;
     };
 
+    explicit GpuMesh(const MeshPacker& packed);
+
+    bool Has(Faces faces) const { return Count(faces) > 0; }
+    int TriangleCount(Faces faces) const { return Count(faces) / 3; }
+    /// With the program in use. Of the opaque faces, only the groups that touch `seen` are drawn, if it is given.
+    void Draw(Faces faces, DrawStats& stats, const Frustum* seen = nullptr) const;
+    /// None if it is one mesh or a small pack of them.
+    std::span<const Group> Groups() const { return groups; }
+    void DrawGroup(std::size_t index, DrawStats& stats) const;
+
+private:
     int Count(Faces faces) const;
     void DrawRange(int first, int count, DrawStats& stats) const;
 

@@ -54,7 +54,6 @@ constexpr Finish FinishOf(Surface surface) {
 
 void MeshPass::ChooseLights(Vec3 eye, const Frustum& frustum) {
     viewpoint = eye;
-    view = frustum;
     lamps.clear();
     for (const Light& light : Global<Registry<Light>>()) {
         const Vec3 place = light.GetTransform().Position();
@@ -101,7 +100,8 @@ void MeshPass::Draw(const DrawItem& item, GpuMesh::Faces faces, bool isHeld, Dra
     (isEffect && material->doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(glm::determinant(Mat3(appearance.matrix)) < 0 ? GL_CCW : GL_CW);
     if (isEffect && material->isVolume) return DrawVolume(program, item, stats);
-    item.mesh->Draw(faces, stats, item.renderer ? nullptr : &view);
+    if (item.group >= 0 && faces == GpuMesh::Faces::Opaque) return item.mesh->DrawGroup(item.group, stats);
+    item.mesh->Draw(faces, stats);
 }
 
 void MeshPass::DrawVolume(const Program& program, const DrawItem& item, DrawStats& stats) const {

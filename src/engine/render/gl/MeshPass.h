@@ -38,8 +38,6 @@ private:
     std::array<std::unique_ptr<Program>, 4> standardPrograms;
     std::vector<Lamp> lamps;
     Vec3 viewpoint{0};
-    /// What the camera sees, in which chunks leave out the groups that it doesn't.
-    Frustum view{Mat4(1)};
 };
 
 }  // namespace engine::gl

@@ -55,7 +55,7 @@ const std::vector<bool>& OcclusionTest::Run(std::span<const DrawItem> items, con
     cube.Bind();
     isAsked.assign(items.size(), false);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].mesh->TriangleCount(GpuMesh::Faces::Opaque) < LEAST_TRIANGLES) continue;
+        if (items[i].OpaqueTriangles() < LEAST_TRIANGLES) continue;
         const Bounds box{items[i].bounds.center, items[i].bounds.extents + BOX_MARGIN};
         // Where the near plane would cut the box, the part that it cuts off might be the part that shows.
         if (Bounds{box.center, box.extents + 2 * nearClip}.Contains(eye)) continue;
@@ -74,14 +74,14 @@ const std::vector<bool>& OcclusionTest::Run(std::span<const DrawItem> items, con
         GLuint anyPassed = 1;
         glGetQueryObjectuiv(queries[i], GL_QUERY_RESULT, &anyPassed);
         isSeen[i] = anyPassed != 0;
-        if (!isSeen[i]) lastHidden += items[i].mesh->TriangleCount(GpuMesh::Faces::Opaque);
+        if (!isSeen[i]) lastHidden += items[i].OpaqueTriangles();
     }
     return isSeen;
 }
 
 bool OcclusionTest::IsWorthAsking(std::span<const DrawItem> items) {
     int triangles = 0;
-    for (const DrawItem& item : items) triangles += item.mesh->TriangleCount(GpuMesh::Faces::Opaque);
+    for (const DrawItem& item : items) triangles += item.OpaqueTriangles();
     if (triangles < WORTHWHILE_TRIANGLES) return false;
     if (lastHidden < WORTHWHILE_TRIANGLES && picturesUntilTrial-- > 0) return false;
     picturesUntilTrial = PICTURES_BETWEEN_TRIALS;

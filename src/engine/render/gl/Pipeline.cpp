@@ -17,9 +17,10 @@ constexpr float WORLD_DEPTH_START = 0.1f;
 constexpr double CLOCK_PERIOD = 3600;
 /// A figure is made of small parts, and would come apart if each went out of sight by its own size.
 constexpr float FIGURE_SIGHT_DISTANCE = 90;
-/// Solid things nearer than this are drawn first, and whatever lies further off is only drawn if they leave it in
-/// sight. In a room, that is the room; in the street, the cars and house fronts nearby.
-constexpr float OCCLUDER_REACH = 12;
+/// Solid things nearer than the first are drawn first, and whatever lies further off is only drawn if they leave it in
+/// sight; then the same again beyond the second. In a house, the first reach is the room and the second the rooms
+/// beyond; in the street, the second takes in the cars and house fronts nearby.
+constexpr std::array OCCLUDER_REACHES{4.0f, 12.0f};
 
 struct LineEnd {
     Vec3 position;
@@ -132,17 +133,22 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
         if (!IsAllSeeThrough(item)) meshes.Draw(item, Faces::Opaque, true, stats);
     }
     glDepthRangef(WORLD_DEPTH_START, 1);
-    far.clear();
+    const auto stageOf = [&](const DrawItem& item) {
+        return static_cast<std::size_t>(std::ranges::upper_bound(OCCLUDER_REACHES, DistanceTo(item.bounds, frame.eye)) -
+                                        OCCLUDER_REACHES.begin());
+    };
     for (const DrawItem& item : solid) {
-        if (DistanceTo(item.bounds, frame.eye) < OCCLUDER_REACH) {
-            meshes.Draw(item, Faces::Opaque, false, stats);
-        } else {
-            far.push_back(item);
-        }
+        if (stageOf(item) == 0) meshes.Draw(item, Faces::Opaque, false, stats);
     }
-    const std::vector<bool>& isSeen = occlusion.Run(far, frame.viewProjection, frame.eye, frame.nearClip);
-    for (std::size_t i = 0; i < far.size(); ++i) {
-        if (isSeen[i]) meshes.Draw(far[i], Faces::Opaque, false, stats);
+    for (std::size_t stage = 1; stage <= OCCLUDER_REACHES.size(); ++stage) {
+        far.clear();
+        std::ranges::copy_if(solid, std::back_inserter(far),
+                             [&](const DrawItem& item) { return stageOf(item) == stage; });
+        const std::vector<bool>& isSeen =
+            occlusion[stage - 1].Run(far, frame.viewProjection, frame.eye, frame.nearClip);
+        for (std::size_t i = 0; i < far.size(); ++i) {
+            if (isSeen[i]) meshes.Draw(far[i], Faces::Opaque, false, stats);
+        }
     }
     DrawSky(camera);
     DrawDebugLines();
@@ -156,7 +162,16 @@ void Pipeline::Gather(const Camera& camera, const Frustum& frustum) {
         if (chunk.shadows == ShadowMode::ShadowsOnly || !camera.CullingMask().Contains(chunk.layer)) continue;
         if (DistanceTo(chunk.bounds, frame.eye) > chunk.sightDistance || !frustum.Touches(chunk.bounds)) continue;
         const float rank = SolidRank(chunk.bounds, frame.eye);
-        solid.push_back({&*chunk.mesh, nullptr, chunk.bounds, rank});
+        if (chunk.mesh->Groups().empty()) {
+            solid.push_back({&*chunk.mesh, nullptr, chunk.bounds, rank});
+        }
+        for (std::size_t i = 0; i < chunk.mesh->Groups().size(); ++i) {
+            const Bounds& bounds = chunk.mesh->Groups()[i].bounds;
+            if (frustum.Touches(bounds)) {
+                solid.push_back(
+                    {&*chunk.mesh, nullptr, bounds, SolidRank(bounds, frame.eye), nullptr, static_cast<int>(i)});
+            }
+        }
         // A chunk's panes have no one distance. They are faint, so it matters little that they go under all smoke.
         if (chunk.mesh->Has(Faces::SeeThrough)) {
             seeThrough.push_back({&*chunk.mesh, nullptr, chunk.bounds, rank + 2 * frame.farClip});

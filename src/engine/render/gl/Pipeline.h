@@ -49,7 +49,8 @@ private:
     MeshPass meshes{cache, lighting};
     BillboardPass billboards;
     OverlayPass overlay;
-    OcclusionTest occlusion;
+    /// One for each reach.
+    std::array<OcclusionTest, 2> occlusion;
     RestingCasters resting;
     Program skyProgram{"sky"};
     Program lineProgram{"line"};
@@ -62,7 +63,7 @@ private:
     std::vector<DrawItem> casters;
     std::vector<DrawItem> held;
     std::vector<DrawItem> solid;
-    /// Those of `solid` that may be hidden by the rest.
+    /// Those of `solid` that may be hidden by what is nearer.
     std::vector<DrawItem> far;
     std::vector<DrawItem> seeThrough;
 };
