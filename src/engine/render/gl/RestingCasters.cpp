@@ -3,7 +3,6 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/StaticChunks.h"
-#include "engine/render/gl/SunShadows.h"
 
 namespace engine::gl {
 namespace {
@@ -41,8 +40,7 @@ std::optional<Bounds> RestingCasters::Update(GpuCache& cache, const std::functio
             Grow(changed, record.bounds);
         }
         if (record.isResting) {
-            resting.push_back(
-                {&cache.GetShadowShape(*renderer->GetMesh(), SunShadows::CASTER_CELL), matrix, record.bounds});
+            resting.push_back({&cache.Get(*renderer->GetMesh()), matrix, record.bounds});
         }
     }
     std::erase_if(records, [&](const auto& entry) {

@@ -16,7 +16,7 @@ namespace engine::gl {
 class RestingCasters {
 public:
     struct Caster {
-        const GpuShape* shape;
+        const GpuMesh* mesh;
         Mat4 matrix;
         Bounds bounds;
     };

@@ -74,7 +74,7 @@ void SunShadows::DrawStatic(const StaticChunks& chunks, std::span<const RestingC
         for (const RestingCasters::Caster& caster : resting) {
             if (!frustum.Touches(caster.bounds)) continue;
             program.Set("uMatrix", projection * caster.matrix);
-            caster.shape->Draw(uncounted);
+            caster.mesh->Draw(GpuMesh::Faces::Opaque, uncounted);
         }
     }
     End();
