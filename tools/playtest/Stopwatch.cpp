@@ -1,5 +1,7 @@
 #include "Stopwatch.h"
 
+#include <fstream>
+
 #include "engine/render/Display.h"
 #include "game/mission/Mission.h"
 #include "game/player/Player.h"
@@ -12,6 +14,15 @@ namespace {
 constexpr int BARE_FRAMES = 31;
 /// Drawing them all would take longer than playing.
 constexpr int FRAMES_PER_PICTURE = 20;
+
+/// The most resident since the count began, or since the program started.
+std::int64_t PeakSoFar() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
+    }
+    return MemoryUse::Measure().peakResident;
+}
 
 }  // namespace
 
@@ -31,12 +42,40 @@ double Stopwatch::Quantile(std::vector<double> times, double share) {
     return *place;
 }
 
+std::vector<Stopwatch::Load> Stopwatch::Loads() const {
+    std::vector<Load> all = loads;
+    if (isOnMission) all.back().peak = std::max(all.back().peak, PeakSoFar());
+    return all;
+}
+
+std::int64_t Stopwatch::PeakResident() const {
+    return std::max(peakBefore, PeakSoFar());
+}
+
+std::int64_t Stopwatch::TakePeak() {
+    const std::int64_t peak = PeakSoFar();
+    peakBefore = std::max(peakBefore, peak);
+    // Where this can't be written, each peak is the program's.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
+}
+
 void Stopwatch::OnFrame(double milliseconds) {
     const bool isBlack = ScreenFade::Instance() && ScreenFade::Instance()->Alpha() == 1;
+    const bool turnsBlack = isBlack && !wasBlack;
+    wasBlack = isBlack;
+    if (turnsBlack) {
+        const std::int64_t peak = TakePeak();
+        if (std::exchange(isOnMission, false)) loads.back().peak = std::max(loads.back().peak, peak);
+    }
     if (isBlack) {
         load += milliseconds;
     } else if (load > 0) {
-        if (Player::Instance()) longestLoad = std::max(longestLoad, load + (session.GetDisplay() ? Draw() : 0));
+        if (Player::Instance()) {
+            longestLoad = std::max(longestLoad, load + (session.GetDisplay() ? Draw() : 0));
+            loads.push_back({MemoryUse::Measure().resident, TakePeak()});
+            isOnMission = true;
+        }
         load = 0;
     } else if (Mission::Active() && !SceneLoader::IsLoading()) {
         frameTimes.push_back(milliseconds);

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Session.h"
 
 namespace com::brantov::vorlune::playtest {
 
-/// Times the game in a session, in milliseconds. What the tool itself takes is left out.
+/// Times the game in a session, in milliseconds, and follows the memory that it keeps resident, in bytes. What the
+/// tool itself takes is left out of the times.
 class Stopwatch {
 public:
+    struct Load {
+        /// As the screen begins to fade in on the mission, after its first picture.
+        std::int64_t resident = 0;
+        /// The most from the moment the screen went black before it until it goes black again.
+        std::int64_t peak = 0;
+    };
+
     /// Before the session boots. If it has a display, some of the mission's frames are drawn.
     explicit Stopwatch(Session& session);
     Stopwatch(const Stopwatch&) = delete;
@@ -22,10 +31,15 @@ public:
     double LoadTime() const { return longestLoad; }
     /// Of a picture with nothing in it.
     double BareFrameTime() const { return bareFrame; }
+    /// Each time that the screen faded in on a mission.
+    std::vector<Load> Loads() const;
+    std::int64_t PeakResident() const;
 
 private:
     static double Quantile(std::vector<double> times, double share);
     void OnFrame(double milliseconds);
+    /// The most since the last call, as the count begins anew.
+    std::int64_t TakePeak();
     double Draw();
 
     Session& session;
@@ -34,6 +48,11 @@ private:
     double load = 0;
     double longestLoad = 0;
     double bareFrame = 0;
+    bool wasBlack = false;
+    bool isOnMission = false;
+    std::vector<Load> loads;
+    /// The most resident before the count last began anew.
+    std::int64_t peakBefore = 0;
 };
 
 }  // namespace com::brantov::vorlune::playtest

@@ -121,7 +121,9 @@ bool Bench(const Arguments& arguments) {
     line["frame_ms_median"] = rounded(stopwatch.FrameTime(0.5));
     line["frame_ms_p99"] = rounded(stopwatch.FrameTime(0.99));
     line["load_ms"] = rounded(stopwatch.LoadTime());
-    line["peak_rss_mb"] = MemoryUse::Measure().peakResident >> 20;
+    line["peak_rss_mb"] = stopwatch.PeakResident() >> 20;
+    Json& missions = line["mission_rss_mb"] = Json::array();
+    for (const Stopwatch::Load& load : stopwatch.Loads()) missions.push_back({load.resident >> 20, load.peak >> 20});
     if (arguments.session.draws) {
         line["draw_ms_median"] = rounded(stopwatch.DrawTime(0.5));
         line["draw_ms_p95"] = rounded(stopwatch.DrawTime(0.95));
