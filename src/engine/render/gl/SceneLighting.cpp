@@ -73,6 +73,9 @@ bool SceneLighting::ReachesGrid(const Bounds& bounds) const {
 }
 
 void SceneLighting::BakeGrid(const StaticChunks& chunks) {
+    // Baking takes more than the grid itself: the last grid goes first, or a new level's load would hold both.
+    gridTexture = TextureName();
+    gridFootprint = Footprint();
     const std::vector<PlacedMesh> casters = chunks.Casters();
     const Ref<Environment> environment = Environment::Current();
     if (environment && environment->bakeSize) {
