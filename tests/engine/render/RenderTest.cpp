@@ -4,7 +4,6 @@
 #include "engine/render/LightProbes.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ResolutionGovernor.h"
-#include "engine/render/ShadowShape.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
@@ -89,31 +88,6 @@ TEST(LightGrid, ThinWallsKeepTheSkyOutAndCornersAreDark) {
     EXPECT_GT(at(0, 3.3f).sky, 240);
     EXPECT_GT(at(2.8f, 0.2f).occlusion[1], at(0, 0.2f).occlusion[1] + 80);
     EXPECT_LT(at(6, 0.2f).occlusion[1], 5);
-}
-
-TEST(ShadowShape, KeepsTheOutlineToWithinACellAndDropsWhatIsFiner) {
-    constexpr float CELL = 0.05f;
-    const auto build = [](auto shape) {
-        MeshBuilder builder;
-        shape(builder);
-        return builder.Build();
-    };
-    const auto ball = build([](MeshBuilder& builder) { builder.Sphere(Vec3(0.2f), 48); });
-    const ShadowShape ballShape = ShadowShape::Of(*ball, CELL);
-    EXPECT_LT(ballShape.triangles.size() / 3, ball->TriangleCount() / 3);
-    EXPECT_GT(ballShape.triangles.size() / 3, 100);
-    for (const std::uint32_t corner : ballShape.triangles) {
-        EXPECT_NEAR(glm::length(ballShape.corners[corner]), 0.2f, CELL);
-    }
-
-    const auto box = build([](MeshBuilder& builder) { builder.Box(Vec3(1)); });
-    EXPECT_EQ(ShadowShape::Of(*box, CELL).triangles.size(), box->OpaqueIndices().size());
-
-    const auto speckAndPane = build([&](MeshBuilder& builder) {
-        builder.Place(Vec3(CELL / 2)).Box(Vec3(0.01f));
-        builder.Paint(Color(1, 1, 1, 0.5f)).Place({2, 0, 0}).Box(Vec3(1));
-    });
-    EXPECT_TRUE(ShadowShape::Of(*speckAndPane, CELL).triangles.empty());
 }
 
 TEST(ResolutionGovernor, IgnoresHitchesButFollowsLastingLoad) {

@@ -13,8 +13,6 @@ struct DrawItem {
     Bounds bounds;
     /// What it is sorted by.
     float distance = 0;
-    /// Set for a renderer that casts a moving shadow.
-    const GpuShape* shadowShape = nullptr;
     /// Of a chunk's groups, the one whose opaque faces it stands for; or all of the mesh.
     int group = -1;
 

@@ -26,11 +26,6 @@ const GpuMesh& GpuCache::Get(const Mesh& mesh) {
     });
 }
 
-const GpuShape& GpuCache::GetShadowShape(const Mesh& mesh, float cellWidth) {
-    return Lookup(shadowShapes, mesh.GetIdentity(),
-                  [&] { return std::make_unique<GpuShape>(ShadowShape::Of(mesh, cellWidth)); });
-}
-
 const Program& GpuCache::Get(const Shader& shader) {
     return Lookup(programs, shader.identity,
                   [&] { return std::make_unique<Program>("effect", "", shader.source, shader.address); });
@@ -59,7 +54,6 @@ void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
 void GpuCache::DropUnused() {
     const auto isOrphan = [](const auto& item) { return item.second.original.expired(); };
     std::erase_if(meshes, isOrphan);
-    std::erase_if(shadowShapes, isOrphan);
     const double idleSince = Time::RealNow() - IDLE_PICTURE_SECONDS;
     std::erase_if(textures,
                   [&](const auto& item) { return isOrphan(item) || item.second.copy->lastDrawn < idleSince; });

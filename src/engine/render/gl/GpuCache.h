@@ -21,8 +21,6 @@ public:
     GpuCache();
 
     const GpuMesh& Get(const Mesh& mesh);
-    /// The mesh's shadow shape, merged at the width of the first call.
-    const GpuShape& GetShadowShape(const Mesh& mesh, float cellWidth);
     const Program& Get(const Shader& shader);
     /// To the unit that many after Unit::Picture. Null stands for white. Colours arrive premultiplied.
     void BindPicture(const Texture* texture, int unitOffset = 0);
@@ -52,7 +50,6 @@ private:
     void Upload(const Texture& texture);
 
     Table<GpuMesh> meshes;
-    Table<GpuShape> shadowShapes;
     Table<GpuTexture> textures;
     Table<Program> programs;
     std::shared_ptr<Texture> white;

@@ -93,23 +93,6 @@ void GpuMesh::DrawRange(int first, int count, DrawStats& stats) const {
     ++stats.drawCalls;
 }
 
-GpuShape::GpuShape(const ShadowShape& shape)
-    : corners(sizeof(Vec3), {{3, GL_FLOAT, 0}}), count(static_cast<int>(shape.triangles.size())) {
-    corners.Fill(std::span(shape.corners), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(shape.triangles).size_bytes()),
-                 shape.triangles.data(), GL_STATIC_DRAW);
-    footprint = Footprint(std::span(shape.corners).size_bytes() + std::span(shape.triangles).size_bytes());
-}
-
-void GpuShape::Draw(DrawStats& stats) const {
-    if (count == 0) return;
-    corners.Bind();
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    stats.triangles += count / 3;
-    ++stats.drawCalls;
-}
-
 int GpuMesh::Count(Faces faces) const {
     return (faces != Faces::SeeThrough ? opaqueCount : 0) + (faces != Faces::Opaque ? seeThroughCount : 0);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/ShadowShape.h"
 #include "engine/render/gl/Gl.h"
 
 namespace engine {
@@ -84,20 +83,6 @@ private:
     int opaqueCount;
     int seeThroughCount;
     std::vector<Group> groups;
-    Footprint footprint;
-};
-
-/// A shadow shape on the GPU, for the program that draws depth alone.
-class GpuShape {
-public:
-    explicit GpuShape(const ShadowShape& shape);
-
-    void Draw(DrawStats& stats) const;
-
-private:
-    VertexBuffer corners;
-    Buffer indices;
-    int count;
     Footprint footprint;
 };
 

@@ -168,8 +168,7 @@ void Pipeline::Gather(const Camera& camera, const Frustum& frustum) {
         for (std::size_t i = 0; i < chunk.mesh->Groups().size(); ++i) {
             const Bounds& bounds = chunk.mesh->Groups()[i].bounds;
             if (frustum.Touches(bounds)) {
-                solid.push_back(
-                    {&*chunk.mesh, nullptr, bounds, SolidRank(bounds, frame.eye), nullptr, static_cast<int>(i)});
+                solid.push_back({&*chunk.mesh, nullptr, bounds, SolidRank(bounds, frame.eye), static_cast<int>(i)});
             }
         }
         // A chunk's panes have no one distance. They are faint, so it matters little that they go under all smoke.
@@ -198,7 +197,6 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
     if (nearest < 2 * SunShadows::MOVING_REACH && CastsMovingShadow(renderer) &&
         !(resting.IsResting(renderer) && lighting.Shadows().StaticMapHolds(bounds))) {
         casters.push_back(item);
-        casters.back().shadowShape = &cache.GetShadowShape(*renderer.GetMesh(), SunShadows::CASTER_CELL);
     }
     if (renderer.GetShadowMode() == ShadowMode::ShadowsOnly || !frustum.Touches(bounds)) return;
     if (isHeld) return held.push_back(item);

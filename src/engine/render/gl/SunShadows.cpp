@@ -7,6 +7,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int STATIC_SIZE = 3072;
+constexpr int MOVING_SIZE = 1024;
 /// Turns tried between none and a quarter.
 constexpr int ROLL_STEPS = 18;
 /// Room for casters that stand outside the box, towards the sun.
@@ -104,7 +105,7 @@ void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, const
             shadow.Encapsulate(Bounds{caster.bounds.center - towardsSun * 4.0f * MOVING_REACH, caster.bounds.extents});
             if (!view.Touches(shadow)) continue;
             program.Set("uMatrix", projection * caster.renderer->GetTransform().LocalToWorld());
-            caster.shadowShape->Draw(stats);
+            caster.mesh->Draw(GpuMesh::Faces::Opaque, stats);
             const Bounds seen = caster.bounds.Transformed(toSunSpace);
             movingFootprints.push_back({Vec2(seen.Min()) - FOOTPRINT_MARGIN, Vec2(seen.Max()) + FOOTPRINT_MARGIN});
         }

@@ -14,10 +14,6 @@ class SunShadows {
 public:
     /// Moving things cast shadows up to this far from the focus.
     static constexpr float MOVING_REACH = 15;
-    static constexpr int MOVING_SIZE = 1024;
-    /// The width of the cells in which a moving caster's corners are merged: a shadow moves by no more than half a
-    /// texel of the small map.
-    static constexpr float CASTER_CELL = MOVING_REACH / MOVING_SIZE;
 
     SunShadows();
 
