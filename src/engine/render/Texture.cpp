@@ -30,6 +30,10 @@ SurfacePointer DrawSvg(std::string_view source, glm::ivec2 size) {
     return surface;
 }
 
+SurfacePointer Decode(std::string_view bytes, bool isVector, glm::ivec2 size) {
+    return isVector ? DrawSvg(bytes, size) : Own(IMG_Load_RW(Open(bytes), SDL_TRUE));
+}
+
 std::optional<Texture> FromSurface(const SurfacePointer& surface) {
     if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
     const SurfacePointer rgba = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -54,30 +58,57 @@ Texture::Texture(int width, int height, TextureFormat format)
 
 std::shared_ptr<Texture> Texture::Load(AssetFile file) {
     const bool isVector = file.address.ends_with(".svg");
-    std::optional<Texture> picture =
-        FromSurface(isVector ? DrawSvg(file.bytes, {0, 0}) : Own(IMG_Load_RW(Open(file.bytes), SDL_TRUE)));
+    std::optional<Texture> picture = FromSurface(Decode(file.bytes, isVector, {0, 0}));
     if (!picture) throw ContentError(fmt::format("{}: this is no readable picture", file.address));
     picture->filterMode = FilterMode::Trilinear;
-    if (isVector) {
-        picture->svg = std::move(file.bytes);
-        const float enlargement = std::ceil(MIN_VECTOR_SIDE / std::max(picture->Width(), picture->Height()));
-        if (enlargement > 1) picture = picture->AtSize(picture->size * static_cast<int>(enlargement));
-    }
+    picture->source = std::move(file.bytes);
+    picture->isVector = isVector;
+    const float enlargement = std::ceil(MIN_VECTOR_SIDE / std::max(picture->Width(), picture->Height()));
+    if (isVector && enlargement > 1) picture = picture->AtSize(picture->size * static_cast<int>(enlargement));
+    // Many pictures wait for a panel that may never open; those that are drawn live on the GPU.
+    picture->LetTexelsGo();
     return std::make_shared<Texture>(std::move(*picture));
 }
 
 Texture Texture::AtSize(glm::ivec2 texelCount) const {
-    std::optional<Texture> drawn = IsVector() ? FromSurface(DrawSvg(svg, glm::max(texelCount, 1))) : std::nullopt;
+    std::optional<Texture> drawn =
+        IsVector() && !source.empty() ? FromSurface(DrawSvg(source, glm::max(texelCount, 1))) : std::nullopt;
     if (!drawn) return *this;
-    drawn->svg = svg;
+    drawn->source = source;
+    drawn->isVector = true;
     drawn->nominalSize = nominalSize;
     drawn->filterMode = filterMode;
     return std::move(*drawn);
 }
 
+std::span<const std::uint8_t> Texture::Texels() const {
+    if (texels.empty()) {
+        // It was drawn from this file at this size before, so it draws the same again.
+        std::optional<Texture> drawn = FromSurface(Decode(source, isVector, size));
+        if (drawn && drawn->size == size) {
+            texels = std::move(drawn->texels);
+        } else {
+            Log::Error("A picture can't be drawn again: {}", SDL_GetError());
+            texels.resize(static_cast<std::size_t>(size.x) * size.y * BytesPerTexel());
+        }
+    }
+    return texels;
+}
+
+std::span<std::uint8_t> Texture::EditTexels() {
+    Texels();
+    source.clear();
+    ++version;
+    return texels;
+}
+
+void Texture::LetTexelsGo() const {
+    if (CanLetTexelsGo()) texels = std::vector<std::uint8_t>();
+}
+
 Color Texture::Texel(int x, int y) const {
     const std::size_t index = std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1);
-    const std::uint8_t* bytes = &texels[index * BytesPerTexel()];
+    const std::uint8_t* bytes = &Texels()[index * BytesPerTexel()];
     const Vec4 value = format == TextureFormat::Rgba ? Vec4(bytes[0], bytes[1], bytes[2], bytes[3]) : Vec4(bytes[0]);
     return Color::From(value / 255.0f);
 }
@@ -86,9 +117,10 @@ bool Texture::SavePng(const std::filesystem::path& path) const {
     const SurfacePointer surface = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
     if (surface) {
         const int step = BytesPerTexel();
+        const std::span<const std::uint8_t> all = Texels();
         for (int y = 0; y < size.y; ++y) {
             auto* row = static_cast<std::uint8_t*>(surface->pixels) + (size.y - 1 - y) * surface->pitch;
-            const std::uint8_t* source = &texels[static_cast<std::size_t>(y) * size.x * step];
+            const std::uint8_t* source = &all[static_cast<std::size_t>(y) * size.x * step];
             for (int i = 0; i < size.x * 4; ++i) row[i] = source[i * step / 4];
         }
         if (IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;

@@ -21,7 +21,8 @@ enum class FilterMode {
     Trilinear  ///< with mipmaps, for pictures that are drawn smaller than they are
 };
 
-/// A picture in main memory; it needs no GPU. Rows run from the bottom up, and so does v.
+/// A picture; it needs no GPU. Rows run from the bottom up, and so does v. One from a file holds its texels only while
+/// they are wanted, as most such pictures are drawn from the GPU's copy or not at all.
 class Texture {
 public:
     /// All zero.
@@ -31,7 +32,7 @@ public:
     static std::shared_ptr<Texture> Load(AssetFile file);
 
     /// Whether it came from an SVG file.
-    bool IsVector() const { return !svg.empty(); }
+    bool IsVector() const { return isVector; }
     /// A vector picture drawn anew at another size; any other is returned as it is.
     Texture AtSize(glm::ivec2 texelCount) const;
 
@@ -42,13 +43,15 @@ public:
     TextureFormat Format() const { return format; }
     int BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
 
-    std::span<const std::uint8_t> Texels() const { return texels; }
+    std::span<const std::uint8_t> Texels() const;
     /// Ask anew for every change: that is what has the picture sent to the GPU again.
-    std::span<std::uint8_t> EditTexels() {
-        ++version;
-        return texels;
-    }
+    std::span<std::uint8_t> EditTexels();
     Color Texel(int x, int y) const;
+
+    /// Whether the texels may go while something else holds a copy: those of a picture that is as its file drew it.
+    bool CanLetTexelsGo() const { return !source.empty(); }
+    /// Frees the texels of such a picture. `Texels()` draws them again from the file when asked.
+    void LetTexelsGo() const;
 
     /// False, with a logged error, when the file can't be written.
     bool SavePng(const std::filesystem::path& path) const;
@@ -64,8 +67,11 @@ private:
     glm::ivec2 size;
     Vec2 nominalSize;
     TextureFormat format;
-    std::vector<std::uint8_t> texels;
-    std::string svg;
+    /// Empty while let go.
+    mutable std::vector<std::uint8_t> texels;
+    /// The file, for as long as the texels are what it gives at this size.
+    std::string source;
+    bool isVector = false;
     std::uint32_t version = 1;
     Identity identity;
 };

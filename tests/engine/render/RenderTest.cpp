@@ -44,6 +44,13 @@ TEST_F(RenderTest, PicturesLoadFromTheBottomUpAndDamagedOnesAreReported) {
     const Asset<Texture> saved = LoadAsset<Texture>("flag.png");
     EXPECT_EQ(saved->Texel(15, 7), Color(1, 0, 0, 1));
     EXPECT_EQ(saved->Texel(15, 0).a, 0);
+    // A picture from a file reads its texels again after letting them go, but not once it has been painted over.
+    Texture painted = *saved;
+    saved->LetTexelsGo();
+    EXPECT_EQ(saved->Texel(15, 7), Color(1, 0, 0, 1));
+    painted.EditTexels()[0] = 255;
+    painted.LetTexelsGo();
+    EXPECT_EQ(painted.Texel(0, 0).r, 1);
 
     AddFile("torn.png", "no picture");
     Load("- Model: {parts: {quad: [1, 1]}, material: {texture: torn.png}}");

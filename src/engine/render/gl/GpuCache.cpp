@@ -40,15 +40,24 @@ void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
     constexpr GLenum FILTERS[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
     const GLenum filter = FILTERS[static_cast<int>(texture.filterMode)];
     const GLenum wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    if (copy.version == texture.Version() && copy.filter == filter && copy.wrap == wrap) return;
-    copy.version = texture.Version();
+    const bool isSent = copy.version == texture.Version();
+    if (isSent && copy.filter == filter && copy.wrap == wrap) return;
+    if (!isSent) {
+        copy.version = texture.Version();
+        copy.hasMipmaps = false;
+        Upload(texture);
+        // What came from a file can be drawn from it again, should this copy go.
+        texture.LetTexelsGo();
+    }
     copy.filter = filter;
     copy.wrap = wrap;
-    Upload(texture);
     SetSampling(GL_TEXTURE_2D, filter, wrap);
-    const bool hasMipmaps = texture.filterMode == FilterMode::Trilinear;
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    copy.footprint = Footprint(texture.Texels().size_bytes() * (hasMipmaps ? 4 : 3) / 3);
+    if (texture.filterMode == FilterMode::Trilinear && !copy.hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        copy.hasMipmaps = true;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(texture.Width()) * texture.Height() * texture.BytesPerTexel();
+    copy.footprint = Footprint(copy.hasMipmaps ? bytes * 4 / 3 : bytes);
 }
 
 void GpuCache::DropUnused() {

@@ -12,7 +12,8 @@ struct Shader;
 namespace engine::gl {
 
 /// The GPU's copies of meshes, textures and shaders: made at first use, and dropped after their originals. A picture's
-/// copy also goes when it has not been drawn for a while, and is sent again when it is.
+/// copy also goes when it has not been drawn for a while, and is sent again when it is. Once sent, a picture from a
+/// file lets its own texels go.
 class GpuCache {
 public:
     /// Of the game's real time, paused or not.
@@ -32,6 +33,7 @@ private:
         std::uint32_t version = 0;
         GLenum filter = 0;
         GLenum wrap = 0;
+        bool hasMipmaps = false;
         double lastDrawn = 0;
         Footprint footprint;
     };
