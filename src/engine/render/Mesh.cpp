@@ -4,6 +4,8 @@ namespace engine {
 
 Mesh::Mesh(std::vector<Vertex> allVertices, std::span<const std::uint32_t> triangles)
     : vertices(std::move(allVertices)) {
+    // Builders grow their lists as they go; a mesh lives long.
+    vertices.shrink_to_fit();
     const auto take = [&](bool seeThrough) {
         for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
             if (vertices.at(triangles[i]).IsSeeThrough() != seeThrough) continue;
