@@ -86,6 +86,14 @@ void Bounds::Encapsulate(const Bounds& other) {
     *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
 }
 
+void Grow(std::optional<Bounds>& box, const Bounds& other) {
+    if (box) {
+        box->Encapsulate(other);
+    } else {
+        box = other;
+    }
+}
+
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     const Mat3 reach(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2])));
     return {TransformPoint(matrix, center), reach * extents};

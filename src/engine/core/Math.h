@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -107,6 +108,9 @@ struct Bounds {
     /// The box around this one after `matrix` has moved it.
     Bounds Transformed(const Mat4& matrix) const;
 };
+
+/// Takes `other` into `box`, which becomes `other` when it is empty.
+void Grow(std::optional<Bounds>& box, const Bounds& other);
 
 /// An axis-aligned rectangle. On the screen, y counts up from the bottom.
 struct Rect {

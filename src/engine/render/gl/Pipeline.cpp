@@ -67,8 +67,10 @@ Pipeline::Pipeline()
 
 bool Pipeline::Prepare() {
     cache.DropUnused();
+    // Also between levels, so that the last one's merged meshes don't wait for the next one's first picture.
+    if (const std::optional<Bounds> changed = chunks.Update()) Grow(unlitChange, *changed);
     if (!Camera::Main()) return false;
-    const std::optional<Bounds> changed = chunks.Update();
+    const std::optional<Bounds> changed = std::exchange(unlitChange, std::nullopt);
     const std::optional<Bounds> stirred =
         resting.Update(cache, [this](const Renderer& renderer) { return CastsMovingShadow(renderer); });
     const bool hasBaked = lighting.Update(chunks, resting.All(), changed, stirred);

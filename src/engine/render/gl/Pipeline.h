@@ -45,6 +45,8 @@ private:
     std::optional<Daylight> paintedSky;
     GpuCache cache;
     StaticChunks chunks;
+    /// Where static casters came or went while there was no camera to light them for.
+    std::optional<Bounds> unlitChange;
     SceneLighting lighting;
     MeshPass meshes{cache, lighting};
     BillboardPass billboards;

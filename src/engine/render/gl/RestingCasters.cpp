@@ -5,14 +5,6 @@
 #include "engine/render/gl/StaticChunks.h"
 
 namespace engine::gl {
-namespace {
-
-void Grow(std::optional<Bounds>& box, const Bounds& other) {
-    if (!box) box = other;
-    box->Encapsulate(other);
-}
-
-}  // namespace
 
 std::optional<Bounds> RestingCasters::Update(GpuCache& cache, const std::function<bool(const Renderer&)>& castsShadow) {
     std::optional<Bounds> changed;

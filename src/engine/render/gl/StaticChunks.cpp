@@ -32,11 +32,6 @@ std::uint32_t Interleaved(glm::uvec3 cell) {
     return code;
 }
 
-void Grow(std::optional<Bounds>& box, const Bounds& other) {
-    if (!box) box = other;
-    box->Encapsulate(other);
-}
-
 /// Takes in the members whose shape the other list lacks. Both are sorted by slot.
 void GrowByMissing(std::optional<Bounds>& box, std::span<const Member> members, std::span<const Member> others) {
     for (const Member& member : members) {
