@@ -24,6 +24,16 @@ void KeepTheHeapSmall() {
 #endif
 }
 
+/// The software driver's blocks wander over the heap from picture to picture, and what they leave free stays resident
+/// until it is handed back. That takes a couple of milliseconds, so it is done now and then.
+constexpr int PICTURES_BETWEEN_TRIMS = 30;
+
+void TrimTheHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 class VideoSystem {
 public:
     explicit VideoSystem(bool isOffscreen) {
@@ -92,6 +102,7 @@ struct Display::Parts {
     ResolutionGovernor governor;
     glm::ivec2 size{1};
     DrawStats stats;
+    int picturesSinceTrim = 0;
 };
 
 Display::Display(const DisplayOptions& options) : parts(std::make_unique<Parts>(options)) {
@@ -117,6 +128,10 @@ void Display::Draw() {
     stats.drawMs = Lap(start);
     Global<Device>().graphicsMemory = gl::Footprint::Total();
     if (parts->adaptsResolution) parts->governor.NoteFrame(stats.drawMs);
+    if (++parts->picturesSinceTrim == PICTURES_BETWEEN_TRIMS) {
+        parts->picturesSinceTrim = 0;
+        TrimTheHeap();
+    }
 }
 
 Texture Display::Capture() const {
