@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <charconv>
 #include <cstring>
 
 #include <SDL_image.h>
@@ -34,6 +35,24 @@ SurfacePointer Decode(std::string_view bytes, bool isVector, glm::ivec2 size) {
     return isVector ? DrawSvg(bytes, size) : Own(IMG_Load_RW(Open(bytes), SDL_TRUE));
 }
 
+/// The width and height of the root element, when it gives both in whole pixels.
+std::optional<glm::ivec2> StatedSize(std::string_view svg) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(start, end - start);
+    const auto whole = [&](std::string_view attribute) {
+        int value = 0;
+        const std::size_t at = tag.find(attribute);
+        if (at == std::string_view::npos) return 0;
+        const char* const first = tag.data() + at + attribute.size();
+        const auto [last, fault] = std::from_chars(first, tag.data() + tag.size(), value);
+        return fault == std::errc() && last < tag.data() + tag.size() && *last == '"' ? value : 0;
+    };
+    const glm::ivec2 size(whole(" width=\""), whole(" height=\""));
+    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
 std::optional<Texture> FromSurface(const SurfacePointer& surface) {
     if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
     const SurfacePointer rgba = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -58,15 +77,24 @@ Texture::Texture(int width, int height, TextureFormat format)
 
 std::shared_ptr<Texture> Texture::Load(AssetFile file) {
     const bool isVector = file.address.ends_with(".svg");
-    std::optional<Texture> picture = FromSurface(Decode(file.bytes, isVector, {0, 0}));
+    const std::optional<glm::ivec2> stated = isVector ? StatedSize(file.bytes) : std::nullopt;
+    // One that states its size is drawn when it is first wanted: many wait for a panel that may never open.
+    std::optional<Texture> picture =
+        stated ? std::optional<Texture>(std::in_place, 1, 1) : FromSurface(Decode(file.bytes, isVector, {0, 0}));
     if (!picture) throw ContentError(fmt::format("{}: this is no readable picture", file.address));
+    if (stated) picture->size = *stated;
+    picture->nominalSize = picture->size;
     picture->filterMode = FilterMode::Trilinear;
     picture->source = std::move(file.bytes);
     picture->isVector = isVector;
-    const float enlargement = std::ceil(MIN_VECTOR_SIDE / std::max(picture->Width(), picture->Height()));
-    if (isVector && enlargement > 1) picture = picture->AtSize(picture->size * static_cast<int>(enlargement));
-    // Many pictures wait for a panel that may never open; those that are drawn live on the GPU.
-    picture->LetTexelsGo();
+    const int enlargement =
+        static_cast<int>(std::ceil(MIN_VECTOR_SIDE / std::max(picture->Width(), picture->Height())));
+    if (stated) {
+        picture->size *= std::max(enlargement, 1);
+        picture->LetTexelsGo();
+    } else if (isVector && enlargement > 1) {
+        picture = picture->AtSize(picture->size * enlargement);
+    }
     return std::make_shared<Texture>(std::move(*picture));
 }
 
@@ -83,12 +111,11 @@ Texture Texture::AtSize(glm::ivec2 texelCount) const {
 
 std::span<const std::uint8_t> Texture::Texels() const {
     if (texels.empty()) {
-        // It was drawn from this file at this size before, so it draws the same again.
         std::optional<Texture> drawn = FromSurface(Decode(source, isVector, size));
         if (drawn && drawn->size == size) {
             texels = std::move(drawn->texels);
         } else {
-            Log::Error("A picture can't be drawn again: {}", SDL_GetError());
+            Log::Error("A picture can't be drawn: {}", SDL_GetError());
             texels.resize(static_cast<std::size_t>(size.x) * size.y * BytesPerTexel());
         }
     }

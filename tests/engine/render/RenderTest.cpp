@@ -39,6 +39,12 @@ TEST_F(RenderTest, PicturesLoadFromTheBottomUpAndDamagedOnesAreReported) {
     AddFile("flag.svg", R"(<svg width="8" height="4"><rect width="8" height="2" fill="#f00"/></svg>)");
     const Asset<Texture> flag = LoadAsset<Texture>("flag.svg");
     EXPECT_EQ(flag->NominalSize(), Vec2(8, 4));
+    EXPECT_EQ(flag->Texel(0, flag->Height() - 1), Color(1, 0, 0, 1)) << "drawn when first asked for";
+    // Without a stated size, a vector picture is drawn on loading to learn it.
+    AddFile("pennant.svg", R"(<svg viewBox="0 0 6 3"><rect width="6" height="3" fill="#00f"/></svg>)");
+    const Asset<Texture> pennant = LoadAsset<Texture>("pennant.svg");
+    EXPECT_EQ(pennant->NominalSize(), Vec2(6, 3));
+    EXPECT_EQ(pennant->Texel(0, 0), Color(0, 0, 1, 1));
     ASSERT_TRUE(flag->AtSize({16, 8}).SavePng(TempFolder() / "flag.png"));
     Global<Content>().AddFolder(TempFolder());
     const Asset<Texture> saved = LoadAsset<Texture>("flag.png");
