@@ -91,6 +91,7 @@ std::shared_ptr<Texture> Texture::Load(AssetFile file) {
         static_cast<int>(std::ceil(MIN_VECTOR_SIDE / std::max(picture->Width(), picture->Height())));
     if (stated) {
         picture->size *= std::max(enlargement, 1);
+        picture->drawnAt = picture->size;
         picture->LetTexelsGo();
     } else if (isVector && enlargement > 1) {
         picture = picture->AtSize(picture->size * enlargement);
@@ -103,6 +104,7 @@ Texture Texture::AtSize(glm::ivec2 texelCount) const {
         IsVector() && !source.empty() ? FromSurface(DrawSvg(source, glm::max(texelCount, 1))) : std::nullopt;
     if (!drawn) return *this;
     drawn->source = source;
+    drawn->drawnAt = glm::max(texelCount, 1);
     drawn->isVector = true;
     drawn->nominalSize = nominalSize;
     drawn->filterMode = filterMode;
@@ -111,7 +113,7 @@ Texture Texture::AtSize(glm::ivec2 texelCount) const {
 
 std::span<const std::uint8_t> Texture::Texels() const {
     if (texels.empty()) {
-        std::optional<Texture> drawn = FromSurface(Decode(source, isVector, size));
+        std::optional<Texture> drawn = FromSurface(Decode(source, isVector, drawnAt));
         if (drawn && drawn->size == size) {
             texels = std::move(drawn->texels);
         } else {

@@ -43,6 +43,7 @@ public:
     TextureFormat Format() const { return format; }
     int BytesPerTexel() const { return format == TextureFormat::Rgba ? 4 : 1; }
 
+    /// Valid until the texels are let go. Pictures belong to the game's thread.
     std::span<const std::uint8_t> Texels() const;
     /// Ask anew for every change: that is what has the picture sent to the GPU again.
     std::span<std::uint8_t> EditTexels();
@@ -69,8 +70,10 @@ private:
     TextureFormat format;
     /// Empty while let go.
     mutable std::vector<std::uint8_t> texels;
-    /// The file, for as long as the texels are what it gives at this size.
+    /// The file, for as long as the texels are what it gives when drawn at `drawnAt`.
     std::string source;
+    /// Zero for the size that the file states.
+    glm::ivec2 drawnAt{0};
     bool isVector = false;
     std::uint32_t version = 1;
     Identity identity;

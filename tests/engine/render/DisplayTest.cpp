@@ -5,6 +5,7 @@
 #include "engine/render/DrawLists.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/RestingCasters.h"
 #include "support/EngineTest.h"
 
@@ -97,7 +98,7 @@ TEST_F(DisplayTest, WhatKeepsStillCastsFromTheStaticMapUntilItMovesOrGoes) {
     EXPECT_NEAR(Seen().r, lit, 0.02f);
 }
 
-TEST_F(DisplayTest, APictureLeavesTheGpuWhileItIsNotShownAndIsSentAgainWhenItIs) {
+TEST_F(DisplayTest, APaintedPictureLeavesTheGpuWhileItIsNotShownButOneFromAFileStays) {
     AddFile("red.svg", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#f00"/></svg>)");
     Load(R"(
 - Camera: {}
@@ -108,9 +109,17 @@ TEST_F(DisplayTest, APictureLeavesTheGpuWhileItIsNotShownAndIsSentAgainWhenItIs)
     Object("Sign").SetActive(false);
     Run(30);
     EXPECT_FALSE(Shows(RED));
+    EXPECT_EQ(Global<Device>().graphicsMemory, whileShown) << "the GPU holds the only copy";
+
+    Object("Sign").SetActive(true);
+    std::ranges::fill(LoadAsset<Texture>("red.svg")->EditTexels(), 255);
+    EXPECT_TRUE(Shows(Vec3(1)));
+    Object("Sign").SetActive(false);
+    Run(30);
+    EXPECT_FALSE(Shows(Vec3(1)));
     EXPECT_LT(Global<Device>().graphicsMemory, whileShown);
     Object("Sign").SetActive(true);
-    EXPECT_TRUE(Shows(RED));
+    EXPECT_TRUE(Shows(Vec3(1)));
     EXPECT_EQ(Global<Device>().graphicsMemory, whileShown);
 }
 

@@ -46,8 +46,8 @@ void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
         copy.version = texture.Version();
         copy.hasMipmaps = false;
         Upload(texture);
-        // What came from a file can be drawn from it again, should this copy go.
         texture.LetTexelsGo();
+        copy.isOnlyCopy = texture.CanLetTexelsGo();
     }
     copy.filter = filter;
     copy.wrap = wrap;
@@ -64,8 +64,9 @@ void GpuCache::DropUnused() {
     const auto isOrphan = [](const auto& item) { return item.second.original.expired(); };
     std::erase_if(meshes, isOrphan);
     const double idleSince = Time::RealNow() - IDLE_PICTURE_SECONDS;
-    std::erase_if(textures,
-                  [&](const auto& item) { return isOrphan(item) || item.second.copy->lastDrawn < idleSince; });
+    std::erase_if(textures, [&](const auto& item) {
+        return isOrphan(item) || (!item.second.copy->isOnlyCopy && item.second.copy->lastDrawn < idleSince);
+    });
     std::erase_if(programs, isOrphan);
 }
 

@@ -11,9 +11,9 @@ struct Shader;
 
 namespace engine::gl {
 
-/// The GPU's copies of meshes, textures and shaders: made at first use, and dropped after their originals. A picture's
-/// copy also goes when it has not been drawn for a while, and is sent again when it is. Once sent, a picture from a
-/// file lets its own texels go.
+/// The GPU's copies of meshes, textures and shaders: made at first use, and dropped after their originals. Once sent, a
+/// picture from a file lets its own texels go, and its copy stays: drawing a large one again would cost a picture or
+/// two. Any other picture's copy goes when it has not been drawn for a while, and is sent again when it is.
 class GpuCache {
 public:
     /// Of the game's real time, paused or not.
@@ -34,6 +34,8 @@ private:
         GLenum filter = 0;
         GLenum wrap = 0;
         bool hasMipmaps = false;
+        /// The picture let its texels go.
+        bool isOnlyCopy = false;
         double lastDrawn = 0;
         Footprint footprint;
     };
