@@ -25,8 +25,9 @@ void KeepTheHeapSmall() {
 }
 
 /// The software driver's blocks wander over the heap from picture to picture, and what they leave free stays resident
-/// until it is handed back. That takes a couple of milliseconds, so it is done now and then.
-constexpr int PICTURES_BETWEEN_TRIMS = 30;
+/// until it is handed back. That takes a couple of milliseconds, and the next picture finds those pages again, so it is
+/// done every five seconds or so.
+constexpr int PICTURES_BETWEEN_TRIMS = 150;
 
 void TrimTheHeap() {
 #ifdef __GLIBC__
