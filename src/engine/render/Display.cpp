@@ -25,9 +25,9 @@ void KeepTheHeapSmall() {
 }
 
 /// The software driver's blocks wander over the heap from picture to picture, and what they leave free stays resident
-/// until it is handed back. That takes a couple of milliseconds, and the next picture finds those pages again, so it is
-/// done every five seconds or so.
-constexpr int PICTURES_BETWEEN_TRIMS = 150;
+/// until it is handed back. That takes a couple of milliseconds, so it is done about once a second: every five seconds
+/// left twenty mission loads 10 MB higher.
+constexpr int PICTURES_BETWEEN_TRIMS = 30;
 
 void TrimTheHeap() {
 #ifdef __GLIBC__
