@@ -1,5 +1,6 @@
 #include "game/shell/LocaMgr.h"
 
+#include "engine/core/Random.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 
@@ -85,6 +86,32 @@ TEST_F(LocaMgrTest, AFailedLoadKeepsThePreviousTable) {
         EXPECT_EQ(LocaMgr::CurrentLanguage(), SystemLanguage::German);
         EXPECT_EQ(TakeLog("LOCA: loaded"), 1);
     }
+}
+
+TEST_F(LocaMgrTest, AGarbledTableLoadsOrLeavesThePreviousOne) {
+    const std::string intact = R"(<?xml version="1.0"?><language id="en"><!-- menu --><Menu><A>a &amp; {0}</A>)"
+                               R"(<B><![CDATA[<b>]]></B></Menu><Hud><C lang="x">c</C></Hud></language>)";
+    engine::Random random(5);
+    int kept = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string text =
+            intact.substr(0, round % 3 == 0 ? random.Range(1, static_cast<int>(intact.size())) : intact.size());
+        for (int i = 0; i < 2; ++i)
+            text[random.Range(0, static_cast<int>(text.size()))] = random.Pick("<>/&;=\"'!-[]?\xff\0");
+        SCOPED_TRACE(text);
+        Restart();
+        AddTable("de", "<A>alt</A>");
+        AddFile("Assets/Loca/loca_en.xml", text);
+        Choose(SystemLanguage::German);
+        Choose(SystemLanguage::English);
+        if (LocaMgr::CurrentLanguage() == SystemLanguage::German) {
+            EXPECT_EQ(LocaMgr::GetLocaText("Menu.A"), "alt");
+            ++kept;
+        }
+        TakeLog("");
+    }
+    EXPECT_GT(kept, 100);
+    EXPECT_LT(kept, 290) << "some garbles still leave a table that reads";
 }
 
 TEST_F(LocaMgrTest, TheLastRequestWinsAndIsNotLoadedTwice) {
