@@ -32,6 +32,15 @@ void PlayDenied() {
     SoundFX::Play("denied");
 }
 
+/// The key of the text that says why an item stays where it is.
+std::string_view PickupRefusal(const Item& item, InteractionQueryResult result) {
+    switch (result) {
+        case InteractionQueryResult::InventoryFull: return "Action.InventoryFull";
+        case InteractionQueryResult::CarryingHeavy: return "Action.FreeHands";
+        default: return item.DisablePickup() || item.IsPickedUp() ? "Action.CantPickUp" : "Action.KeepsMoving";
+    }
+}
+
 }  // namespace
 
 InteractionHandler::InteractionHandler(Player& player, const InteractionDisplay& display)
@@ -143,39 +152,41 @@ void InteractionHandler::UpdateTarget(const Ray& viewRay, LayerMask raycastMask)
     // What lies on the floor is farther from the eye than from the hand.
     const float reachScale = 1 + std::abs(viewRay.direction.y);
     if (const Ref<Interaction> interaction = target.As<Interaction>()) {
-        if (distance <= Constants::INTERACT_DISTANCE_OBJECT * reachScale) OfferInteraction(*interaction);
+        OfferInteraction(*interaction, distance <= Constants::INTERACT_DISTANCE_OBJECT * reachScale);
     } else if (const Ref<PointOfInterest> point = target.As<PointOfInterest>()) {
-        if (point->IsInRange(distance)) OfferPointOfInterest(*point);
-    } else if (const Ref<Item> item = target.As<Item>();
-               item && distance <= Constants::INTERACT_DISTANCE_ITEM * reachScale) {
-        if (const Ref<CombineItem> held = inventory.ActiveItem().As<CombineItem>()) {
-            OfferCombination(*held, *item);
+        OfferPointOfInterest(*point, point->IsInRange(distance));
+    } else if (const Ref<Item> item = target.As<Item>()) {
+        const bool isInReach = distance <= Constants::INTERACT_DISTANCE_ITEM * reachScale;
+        const Ref<CombineItem> held = inventory.ActiveItem().As<CombineItem>();
+        if (held && held->CanCombine(*item)) {
+            OfferCombination(*held, *item, isInReach);
         } else {
-            OfferPickup(*item);
+            OfferPickup(*item, isInReach, static_cast<bool>(held));
         }
     }
 }
 
-void InteractionHandler::OfferInteraction(Interaction& interaction) {
+void InteractionHandler::OfferInteraction(Interaction& interaction, bool isInReach) {
     const Ref<Item> held = inventory.ActiveItem();
     const std::string_view itemAction = held ? held->GetCustomAction() : "";
-    lastInteractionResult = interaction.IsInteractionPossible(held, refusal);
+    const InteractionQueryResult result = interaction.IsInteractionPossible(held, refusal);
+    // The check of what lies beyond reach only tells what he would meet there.
+    if (isInReach) lastInteractionResult = result;
 
-    if (lastInteractionResult == InteractionQueryResult::Ok) {
+    if (result == InteractionQueryResult::Ok) {
         progressHandler.SetAction(FirstOf(itemAction, interaction.GetCustomAction()));
+        if (!isInReach) return Refuse(LocaMgr::GetLocaText("Action.TooFar"), GameInput::BeginInteract());
         progressHandler.SetInteract(true);
         if (GameInput::BeginInteract()) StartAction(BeginInteraction(interaction));
         return;
     }
     progressHandler.SetAction(FirstOf(interaction.GetCustomAction(), itemAction));
-    if (lastInteractionResult != InteractionQueryResult::Busy) {
+    if (result != InteractionQueryResult::Busy) {
         Refuse(FirstOf(refusal, LocaMgr::GetLocaText("Action.NotPossible")), GameInput::BeginInteract());
     }
 }
 
-void InteractionHandler::OfferPointOfInterest(PointOfInterest& point) {
-    progressHandler.SetInteract(true);
-
+void InteractionHandler::OfferPointOfInterest(PointOfInterest& point, bool isInReach) {
     const Ref<Item> held = inventory.ActiveItem();
     const bool canHandOver = held && point.CanDrop(*held) && !routine.IsRunning();
     if (canHandOver && held->GetLocalizedName()) {
@@ -185,7 +196,9 @@ void InteractionHandler::OfferPointOfInterest(PointOfInterest& point) {
     } else {
         progressHandler.SetAction(point.GetCustomAction());
     }
+    if (!isInReach) return Refuse(LocaMgr::GetLocaText("Action.TooFar"), GameInput::Interact());
 
+    progressHandler.SetInteract(true);
     if (!GameInput::Interact()) return;
     if (canHandOver) {
         StartAction(DropAt(point));
@@ -194,24 +207,28 @@ void InteractionHandler::OfferPointOfInterest(PointOfInterest& point) {
     }
 }
 
-void InteractionHandler::OfferCombination(CombineItem& held, Item& target) {
-    if (!held.CanCombine(target)) return;
+void InteractionHandler::OfferCombination(CombineItem& held, Item& target, bool isInReach) {
     progressHandler.SetAction(FirstOf(held.GetCustomAction(), target.GetCustomAction()));
+    if (!isInReach) return Refuse(LocaMgr::GetLocaText("Action.TooFar"), GameInput::BeginInteract());
     progressHandler.SetInteract(true);
     if (GameInput::BeginInteract()) StartAction(CombineItems(held, target));
 }
 
-void InteractionHandler::OfferPickup(Item& item) {
-    if (timer > TOOLTIP_DELAY) progressHandler.SetTooltip(item.GetLocalizedDesc().value_or(""));
+void InteractionHandler::OfferPickup(Item& item, bool isInReach, bool holdsPart) {
+    if (isInReach && timer > TOOLTIP_DELAY) progressHandler.SetTooltip(item.GetLocalizedDesc().value_or(""));
 
-    lastInteractionResult = inventory.CanPickup(item);
-    if (lastInteractionResult == InteractionQueryResult::InventoryFull) {
-        Refuse(LocaMgr::GetLocaText("Action.InventoryFull"), GameInput::Pickup());
-    } else if (lastInteractionResult == InteractionQueryResult::Ok) {
-        progressHandler.SetAction(FirstOf(item.GetPickUpAction(), "Action.Pickup"));
-        progressHandler.SetPickup(true);
-        if (GameInput::Pickup()) player.StartRoutine(inventory.Pickup(item));
+    const InteractionQueryResult result = inventory.CanPickup(item);
+    if (isInReach) lastInteractionResult = result;
+    if (result != InteractionQueryResult::Ok) {
+        return Refuse(LocaMgr::GetLocaText(PickupRefusal(item, result)), GameInput::Pickup());
     }
+    // A part in his hands only ever offers to combine.
+    if (holdsPart) return Refuse(LocaMgr::GetLocaText("Action.FreeHands"), GameInput::Pickup());
+
+    progressHandler.SetAction(FirstOf(item.GetPickUpAction(), "Action.Pickup"));
+    if (!isInReach) return Refuse(LocaMgr::GetLocaText("Action.TooFar"), GameInput::Pickup());
+    progressHandler.SetPickup(true);
+    if (GameInput::Pickup()) player.StartRoutine(inventory.Pickup(item));
 }
 
 float InteractionHandler::UpdateItemUse(Item& held, float timeStep) {

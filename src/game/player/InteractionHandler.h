@@ -53,10 +53,12 @@ public:
 private:
     float UpdateInteraction(float timeStep);
     void UpdateTarget(const Ray& viewRay, LayerMask raycastMask);
-    void OfferInteraction(Interaction& interaction);
-    void OfferPointOfInterest(PointOfInterest& point);
-    void OfferCombination(CombineItem& held, Item& target);
-    void OfferPickup(Item& item);
+    /// Beyond reach, each says what he would be offered there, and that he has to step closer.
+    void OfferInteraction(Interaction& interaction, bool isInReach);
+    void OfferPointOfInterest(PointOfInterest& point, bool isInReach);
+    void OfferCombination(CombineItem& held, Item& target, bool isInReach);
+    /// `holdsPart`: he holds a part that does not combine with it.
+    void OfferPickup(Item& item, bool isInReach, bool holdsPart);
     float UpdateItemUse(Item& held, float timeStep);
     void OfferDrop(const Item& held, const Ray& viewRay, LayerMask groundMask);
     void UpdateActionButtons() const;

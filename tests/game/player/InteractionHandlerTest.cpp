@@ -52,7 +52,6 @@ TEST_F(PlayerHands, OffersWhatIsInSightAndWithinReach) {
         bool isOffered;
     } cases[] = {
         {"near", Valve(), true, true},
-        {"out of reach", Valve("", 1.8f), true, false},
         {"behind a pane", Valve() + "- {name: Pane, at: [0, 1.66, 0.8], BoxCollider: {size: 0.1}}", false, false},
         {"behind a disabled object",
          Valve() + "- {name: Off, at: [0, 1.66, 0.8], BoxCollider: {size: 0.1}, Interaction: {enabled: false}}", true,
@@ -66,6 +65,60 @@ TEST_F(PlayerHands, OffersWhatIsInSightAndWithinReach) {
         EXPECT_EQ(IsShown("CrossHairIdle"), !row.isTarget);
         EXPECT_EQ(IsShown("InteractHint"), row.isOffered);
         EXPECT_EQ(TextOf("ActionText"), row.isOffered ? "Open" : "");
+    }
+}
+
+TEST_F(PlayerHands, SaysWhyATargetOffersNothing) {
+    const std::string farCrate =
+        "- {name: Crate, at: [0, 0.05, 4], layer: Interaction, BoxCollider: {size: 0.2}, Item: {}}\n";
+    const std::string rack =
+        "- {name: Rack, at: [0, 1.66, 3], layer: Interaction, BoxCollider: {size: 0.5},"
+        " PointOfInterest: {action: Action.Examine, interactionDistance: 1.5}}\n";
+    const struct {
+        const char* what;
+        std::string level;
+        std::vector<std::string> taken;  // the last one stays in his hands
+        const char* target;
+        const char* action;
+        const char* refusal;
+    } cases[] = {
+        {"an interaction beyond reach", Valve("", 1.8f), {}, "Valve", "Open", "Too far away: step closer"},
+        {"an item beyond reach", farCrate, {}, "Crate", "Pick up", "Too far away: step closer"},
+        {"a point beyond its range", rack, {}, "Rack", "Examine", "Too far away: step closer"},
+        {"a second heavy load",
+         ItemAt("Fan", -0.4f, "isHeavy: true") + ItemAt("Pump", 0.4f, "isHeavy: true"),
+         {"Fan"},
+         "Pump",
+         "",
+         "You need your hands free for this"},
+        {"a part that fits elsewhere",
+         ItemAt("Nozzle", -0.4f, "targetItem: Hose, itemToActivate: Lamp", "CombineItem") + ItemAt("Lamp", 0.4f),
+         {"Nozzle"},
+         "Lamp",
+         "",
+         "You need your hands free for this"},
+        {"an item that stays put",
+         ItemAt("Statue", 0, "disablePickup: true"),
+         {},
+         "Statue",
+         "",
+         "You can't pick that up"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Restart();
+        Begin(row.level);
+        for (const std::string& item : row.taken) Take(item);
+        LookAt(row.target);
+        EXPECT_TRUE(IsShown("CrossHairOnTarget"));
+        EXPECT_EQ(TextOf("ActionText"), row.action);
+        EXPECT_EQ(TextOf("RefusalText"), row.refusal);
+        EXPECT_FALSE(IsShown("InteractHint") || IsShown("PickupHint"));
+
+        Tap(Action::Interact);
+        Tap(Action::Pickup);
+        AwaitHands();
+        EXPECT_EQ(Held(), row.taken.empty() ? "" : row.taken.back());
     }
 }
 
