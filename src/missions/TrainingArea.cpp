@@ -72,16 +72,17 @@ void Instruct(std::string_view dialogId) {
     Dialog::Show(dialogId, {}, true);
 }
 
-/// The instruction stays on the screen until it has been followed.
-Routine Exercise(const char* dialogId, std::function<bool()> isFollowed) {
+/// The instruction stays on the screen until it has been followed. What he did before it appeared counts, once he
+/// has had the time to read it.
+Routine Follow(const char* dialogId, std::function<bool()> isFollowed) {
     Instruct(dialogId);
+    if (isFollowed()) co_await Until(Dialog::IsHolding);
     co_await Until(isFollowed);
-    co_await Done();
 }
 
-/// Followed once `rate`, summed over time, has come to `amount`.
-Routine ExerciseAmount(const char* dialogId, float (*rate)(), float amount) {
-    return Exercise(dialogId, [=, sum = 0.0f]() mutable { return (sum += rate() * Time::Delta()) >= amount; });
+Routine Exercise(const char* dialogId, std::function<bool()> isFollowed) {
+    co_await Follow(dialogId, std::move(isFollowed));
+    co_await Done();
 }
 
 std::function<bool()> Holds(Ref<Item> item) {
@@ -102,6 +103,16 @@ public:
 private:
     static constexpr float SIDEWAYS = 90;
     static constexpr float GAZE_HEIGHT = 0.8f;
+    static constexpr float TIRED = 0.75f;      // of his stamina
+    static constexpr double DUCK_SECONDS = 3;  // that he stays down
+
+    /// What he has done since he was let go. A lesson that asks for something he has already done takes it as done.
+    struct Practice {
+        float degreesLooked = 0;
+        float metresWalked = 0;
+        bool hasDucked = false;  // and stood up again
+        bool hasTired = false;
+    };
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -117,6 +128,7 @@ private:
     /// Shows a prop that many metres ahead of the player, turned from his heading by `yaw`.
     void Present(SceneObject& prop, float distance, std::optional<float> yaw) const;
     Routine PlayTutorial();
+    Routine WatchTrainee();
     Routine TeachMoving();
     Routine TeachItems();
     Routine TeachFire();
@@ -139,6 +151,7 @@ private:
     Ref<SceneObject> staminaBar;
     Ref<SceneObject> inventoryButton;
     std::string inputTypeKey;
+    Practice practice;
 };
 
 REGISTER_COMPONENT(TrainingArea);
@@ -234,30 +247,38 @@ Routine TrainingArea::PlayTutorial() {
     Instruct("Finished");
 }
 
+Routine TrainingArea::WatchTrainee() {
+    for (std::optional<double> crouchedAt;; co_await NextFrame()) {
+        const Player& trainee = Trainee();
+        practice.degreesLooked += glm::length(trainee.LookSpeed()) * Time::Delta();
+        practice.metresWalked += trainee.Speed() * Time::Delta();
+        practice.hasTired = practice.hasTired || trainee.Stamina() <= TIRED;
+        if (trainee.IsCrouching() && !crouchedAt) crouchedAt = Time::Now();
+        if (!trainee.IsCrouching() && crouchedAt) {
+            practice.hasDucked = practice.hasDucked || Time::Now() - *crouchedAt >= DUCK_SECONDS;
+            crouchedAt.reset();
+        }
+    }
+}
+
 Routine TrainingArea::TeachMoving() {
     constexpr float DEGREES_TO_LOOK = 180;
     constexpr float METRES_TO_WALK = 10;
-    constexpr float TIRED = 0.75f;
     constexpr double MAX_SPRINT_SECONDS = 10;
 
     Trainee().SetLock(true, Player::AllLocks);
     co_await Dialog::ShowAndWait("Intro");
     co_await Seconds(3);
     Trainee().SetLock(false, Player::AllLocks);
+    StartRoutine(WatchTrainee());
     co_await Dialog::ShowAndWait("LookAroundSwipe");
     co_await Seconds(3);
-    co_await ExerciseAmount("LookAround", [] { return glm::length(Trainee().LookSpeed()); }, DEGREES_TO_LOOK);
-    co_await ExerciseAmount("Movement", [] { return Trainee().Speed(); }, METRES_TO_WALK);
+    co_await Exercise("LookAround", [this] { return practice.degreesLooked >= DEGREES_TO_LOOK; });
+    co_await Exercise("Movement", [this] { return practice.metresWalked >= METRES_TO_WALK; });
+    co_await Exercise("Duck", [this] { return practice.hasDucked; });
 
-    Instruct("Duck");
-    co_await Until([] { return Trainee().IsCrouching(); });
-    co_await Seconds(3);
-    co_await While([] { return Trainee().IsCrouching(); });
-    co_await Done();
-
-    Instruct("Sprint");
-    co_await Until(
-        [end = Time::Now() + MAX_SPRINT_SECONDS] { return Trainee().Stamina() <= TIRED || Time::Now() >= end; });
+    co_await Follow("Sprint",
+                    [this, end = Time::Now() + MAX_SPRINT_SECONDS] { return practice.hasTired || Time::Now() >= end; });
     staminaBar->SetActive(true);
     co_await Done();
     co_await Dialog::ShowAndWait("Stamina");

@@ -43,6 +43,12 @@ bool Dialog::IsActive() {
     return IsLoaded() && Instance()->Object().IsActiveSelf();
 }
 
+bool Dialog::IsHolding() {
+    const Ref<Dialog> dialog = Instance();
+    return dialog && dialog->holdDialog && dialog->dialogQueue.empty() && !dialog->currentLines.empty() &&
+           dialog->currentLineIndex + 1 == std::ssize(dialog->currentLines) && dialog->displayTime <= 0;
+}
+
 void Dialog::Show(std::string_view dialogId, Ref<NPC> npc, bool holdDialog) {
     if (IsLoaded()) Instance()->Enqueue(dialogId, npc, holdDialog);
 }

@@ -31,6 +31,8 @@ public:
     static bool IsLoaded() { return static_cast<bool>(Instance()); }
     /// A dialog is showing, queued or held.
     static bool IsActive();
+    /// A held dialog has come to its last line, and has shown it for as long as it takes to read or hear.
+    static bool IsHolding();
 
     /// With a character, the player stands still and looks at it. A held dialog's last line stays until Hide.
     static void Show(std::string_view dialogId, Ref<NPC> npc = {}, bool holdDialog = false);
