@@ -80,6 +80,8 @@ TEST_F(Checks, FindsEachKindOfFaultInALevelWithFileAndLine) {
          "no dialog 'Bye'"},
         {"", "prefab: smoke/room, SmokeRoom: {flammableObjectsRef: 7}", "drill.yaml:2", "no fire has the hash 7"},
         {"", "prefab: smoke/room, SmokeRoom: {smokeExit: [8]}", "drill.yaml:2", "no door has the hash 8"},
+        {"", "prefab: items/key, Key: {locks: Shed/Lock}", "drill.yaml:2", "There is no object 'Shed/Lock'"},
+        {"", "place: Kerb", "drill.yaml:2", "There is no place 'Kerb'"},
     };
     for (const auto& [script, object, where, fault] : cases) {
         EXPECT_THAT(check(script, object), testing::Contains(AllOf(HasSubstr(where), HasSubstr(fault))));

@@ -53,6 +53,7 @@ struct ObjectPlan {
     Vec3 position{0};
     Quat rotation = NO_ROTATION;
     Vec3 scale{1};
+    std::optional<DataNode> place;  ///< position and rotation then count from that Place
     std::string tag;
     std::optional<Layer> layer;
     std::optional<bool> isStatic;

@@ -223,6 +223,8 @@ void ObjectPlanner::ApplyKey(ObjectPlan& plan, const DataNode::Entry& entry) {
         plan.position = ReadValue<Vec3>(value);
     } else if (key == "rotate") {
         plan.rotation = ReadValue<Quat>(value);
+    } else if (key == "place") {
+        plan.place = value;
     } else if (key == "scale") {
         plan.scale = ReadValue<Vec3>(value);
     } else if (key == "tag") {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/ObjectPlanner.h"
+#include "engine/scene/Place.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ void SceneBuilder::Build(Scene& scene, Transform* parent) {
         root->built->isHeldBack = true;
     }
     try {
+        for (ObjectPlan* plan : inFileOrder) {
+            if (plan->place) plan->Blame([&] { StandAtPlace(*plan, scene); });
+        }
         ForEachComponent(&SceneBuilder::ReadFields);
         ForEachComponent(&SceneBuilder::Generate);
         ForEachComponent(&SceneBuilder::Validate);
@@ -47,6 +51,11 @@ void SceneBuilder::MakeObject(ObjectPlan& plan, Scene& scene, Transform* parent)
         object.Attach(std::move(component));
     }
     for (const auto& child : plan.children) MakeObject(*child, scene, &object.transform);
+}
+
+void SceneBuilder::StandAtPlace(const ObjectPlan& plan, const Scene& scene) {
+    const Transform& place = Place::Named(*plan.place, scene).GetTransform();
+    plan.built->GetTransform().SetPose(place.TransformPoint(plan.position), place.Rotation() * plan.rotation);
 }
 
 void SceneBuilder::ForEachComponent(void (SceneBuilder::*step)(const ComponentPlan&)) {

@@ -22,6 +22,8 @@ public:
 
 private:
     void MakeObject(ObjectPlan& plan, Scene& scene, Transform* parent);
+    /// Once every object of the file is made, so that a place may stand anywhere in it.
+    void StandAtPlace(const ObjectPlan& plan, const Scene& scene);
     void ForEachComponent(void (SceneBuilder::*step)(const ComponentPlan&));
     void ReadFields(const ComponentPlan& component);
     void Generate(const ComponentPlan& component);

@@ -165,6 +165,36 @@ TEST_F(SceneFileTest, AFaultyPrefabLeavesNothingInARunningScene) {
     EXPECT_EQ(CountLog("Gadget created"), 2);
 }
 
+TEST_F(SceneFileTest, AnObjectStandsAtAPlaceThatASceneNames) {
+    Load(R"(
+- name: Site
+  at: [10, 0, 0]
+  children: [{name: Bay, at: [0, 0, 5], rotate: 90, Place: }]
+)");
+    Load(R"(
+- {name: Van, place: Bay}
+- name: Crew
+  at: [0, 3, 0]
+  children:
+    - {name: Driver, place: Bay, at: [0, 0, 2], rotate: 90}
+    - {name: Helper, place: Kerb}
+- {name: Kerb, at: [-1, 0, 0], Place: }
+)");
+    EXPECT_TRUE(IsNear(Object("Van").GetTransform().Position(), {10, 0, 5}));
+    EXPECT_NEAR(Object("Van").GetTransform().Euler().y, 90, 0.01f);
+    const Transform& driver = Object("Driver").GetTransform();
+    EXPECT_TRUE(IsNear(driver.Position(), {12, 0, 5}));
+    EXPECT_NEAR(driver.Euler().y, 180, 0.01f);
+    EXPECT_TRUE(IsNear(driver.LocalPosition(), {12, -3, 5}));
+    EXPECT_TRUE(IsNear(Object("Helper").GetTransform().Position(), {-1, 0, 0}));
+
+    const std::pair<std::string, std::string> rows[] = {
+        {"- {name: Lost, place: Bya}", "test.yaml:1: There is no place 'Bya' (object 'Lost')"},
+        {"- {name: Bay, Place: }\n- {place: Bay}", "test.yaml:2: More than one place is called 'Bay'"},
+    };
+    for (const auto& [text, message] : rows) EXPECT_THAT(LoadError(text), HasSubstr(message));
+}
+
 TEST_F(SceneFileTest, GarbledTextLoadsOrIsRefused) {
     const std::string intact =
         "- {name: A, prefab: lamp, with: {width: 2 * (3 - 1)}, overrides: {Bulb: {at: [1, 2, 3]}}}\n"

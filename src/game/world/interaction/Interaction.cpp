@@ -121,6 +121,11 @@ bool Interaction::ShouldShowHint() const {
     return FindFittingInteraction(player ? player->ActiveItem() : Ref<Item>()).has_value();
 }
 
+void Interaction::FitKey(std::string_view itemName) {
+    if (interactionSetup.empty()) interactionSetup.emplace_back();
+    interactionSetup.front().itemName = itemName;
+}
+
 std::optional<int> Interaction::FindFittingInteraction(Ref<Item> item) const {
     const std::string_view held = item ? item->Name() : std::string_view();
     const auto found = std::ranges::find(interactionSetup, held, &InteractionSetup::itemName);

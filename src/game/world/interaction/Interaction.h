@@ -70,6 +70,8 @@ public:
     virtual void InterruptInteraction();
     /// Completes it from a script or an effect.
     void Trigger();
+    /// The ordinary way wants that item from now on.
+    void FitKey(std::string_view itemName);
 
     bool ShouldShowHint() const override;
 

@@ -117,6 +117,23 @@ TEST_F(InteractionTest, ForceCountsAsAFailureAndToolsEarnTrophies) {
     }
 }
 
+TEST_F(InteractionTest, AKeyOpensTheLocksThatItNamesAndNoOther) {
+    BeginLevel(R"(
+- {name: Key_Shed, BoxCollider: {}, Item: {}, Key: {locks: [Shed/Lock, Gate]}}
+- {name: Halligan, BoxCollider: {}, Item: {}}
+- name: Shed
+  children: [{name: Lock, BoxCollider: {}, Interaction: {interactionSetup: [{itemName: Key}, {itemName: Halligan}]}}]
+- {name: Gate, BoxCollider: {}, Interaction: {}}
+- {name: Hatch, BoxCollider: {}, Interaction: {interactionSetup: {itemName: Key}}}
+)");
+    std::string reason;
+    for (const std::string_view name : {"Lock", "Gate"}) {
+        EXPECT_EQ(Get<Interaction>(name).IsInteractionPossible(Get<Item>("Key_Shed"), reason), Ok) << name;
+    }
+    EXPECT_EQ(Get<Interaction>("Lock").IsInteractionPossible(Get<Item>("Halligan"), reason), Ok);
+    EXPECT_EQ(Get<Interaction>("Hatch").IsInteractionPossible(Get<Item>("Key_Shed"), reason), WrongItem);
+}
+
 TEST_F(InteractionTest, HintsOnlyWhileTheHeldItemFitsAndNothingWasTried) {
     BeginLevel(R"(
 - {name: Axe, BoxCollider: {}, Item: {}}
