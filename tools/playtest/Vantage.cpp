@@ -256,7 +256,7 @@ Destination Vantage::GetApproach() const {
         return std::abs(DistanceFromChest(bounds, feet) - bestDistance);
     };
     const auto rate = [this, distance](Vec3 feet) -> std::optional<float> {
-        if (distance(feet) > bestDistance || !allowsStanding(feet)) return std::nullopt;
+        if (distance(feet) > maxDistance - bestDistance || !allowsStanding(feet)) return std::nullopt;
         if (!sight.MiddleSeenFrom(feet + UP * (ThePlayer().IsCrouching() ? CROUCHED_EYE_HEIGHT : EYE_HEIGHT)))
             return std::nullopt;
         return distance(feet) * DRAWBACK_PER_METRE + drawback(feet);
