@@ -26,7 +26,8 @@ void Course::OnFinished(Interaction& interaction, std::string_view item) {
     Mission::OnFinished(interaction, item);
 }
 
-/// A house of two storeys, a platform with a ladder, a burning bin behind a wall, and somebody in the way.
+/// A house of two storeys, a platform with a ladder, a burning bin behind a wall, and somebody in the way. A poster
+/// that only its corner makes work, and a valve in a pen that only the longest arm reaches.
 constexpr std::string_view COURSE = R"(
 - {name: Script, Course: {}}
 - {name: ItemDeposit, at: [0, -20, 0], ItemDeposit: {}}
@@ -58,6 +59,21 @@ constexpr std::string_view COURSE = R"(
 - {name: Bystander, prefab: people/man, at: [1.7, 0, -2]}
 - {name: Screen, at: [11, 1.5, -4], static: true, BoxCollider: {size: [0.2, 3, 8]}}
 - {name: Bin, prefab: fire/fire, at: [13, 0, -4], with: {size: [0.5, 0.8, 0.5]}, FlammableObject: {ignitionCountdown: 0}}
+- name: Poster
+  at: [6, 1.5, -12]
+  layer: Interaction
+  BoxCollider: {center: [0.35, 0.35, 0], size: 0.08}
+  Model: {parts: {box: [0.8, 0.8, 0.04]}}
+  Interaction: {}
+- {name: Valve, at: [-4, 1.6, -12], layer: Interaction, BoxCollider: {size: 0.2}, Interaction: {}}
+- name: Pen
+  at: [-4, 0.5, -12]
+  static: true
+  BoxCollider:
+    - {center: [0, 0, 1.5], size: [3.1, 1, 0.1]}
+    - {center: [0, 0, -1.5], size: [3.1, 1, 0.1]}
+    - {center: [1.5, 0, 0], size: [0.1, 1, 3.1]}
+    - {center: [-1.5, 0, 0], size: [0.1, 1, 3.1]}
 - name: Jet
   at: [4, 0.1, -8]
   layer: Interaction
@@ -134,6 +150,18 @@ TEST_F(Routes, AFailureNamesItsLineAndWhatIsInTheWay) {
         {"wait 1\nfly away", {"test.route:3", "no such step"}},
         {"wait 1 2", {"one word too many"}},
         {"include test.route", {"circle"}},
+    };
+    for (const auto& [steps, parts] : cases) {
+        const std::string failure = Play(steps).failure;
+        for (const std::string& part : parts) EXPECT_THAT(failure, HasSubstr(part)) << steps;
+    }
+}
+
+TEST_F(Routes, HeAimsAtTheMiddleOfWhatHeSeesFromAComfortableDistanceOrSaysWhyNot) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"use Poster", {"test.route:2", "does not get Poster", "names nothing there", "looks at"}},
+        // Crouched and looking up, he would reach it at the very edge of what the game allows.
+        {"use Valve", {"does not get Valve", "beyond its reach"}},
     };
     for (const auto& [steps, parts] : cases) {
         const std::string failure = Play(steps).failure;

@@ -199,7 +199,9 @@ std::optional<Vec3> Firefighter::TakeUp(Vantage& vantage) {
 void Firefighter::Aim(Component& component) {
     const Ref<Component> target = component;
     const std::string name = component.Name();
+    const std::string failure = fmt::format("the cross-hair does not get {}", name);
     Vantage vantage = Vantage::ToReach(component);
+    std::string cause = "it slips away from every place that he tries";
     for (int tries = 0; tries < MAX_TRIES; ++tries) {
         if (!session.WaitUntil([&] { return target && IsReady(*target); }, patience)) {
             throw StepFailure("{} does not become ready for him", name);
@@ -213,12 +215,29 @@ void Firefighter::Aim(Component& component) {
             if (point && body.LookAt(*point) && Body::HasControl() && target && IsReady(*target) &&
                 IsUnderCrossHair(*target))
                 return;
-        } catch (const StepFailure&) {
-            if (!hasChanged()) throw;  // a dialog that begins on the way takes points of interest out of sight
+            if (point && Body::HasControl()) cause = vantage.Judge(EyePosition(), *point);
+        } catch (const StepFailure& refusal) {
+            // A dialog that begins on the way takes points of interest out of sight.
+            if (!hasChanged()) Explain(vantage, failure, refusal.what());
         }
         if (!hasChanged() && Body::HasControl()) vantage.RuleOut(ThePlayer().Position());
     }
-    throw StepFailure("the cross-hair does not get {}", name);
+    Explain(vantage, failure, cause);
+}
+
+void Firefighter::Explain(const Vantage& vantage, std::string_view failure, std::string_view cause) {
+    if (!Body::HasControl()) throw StepFailure("{}: {}", failure, cause);
+    std::string seen = "nothing of it shows from in front of it";
+    try {
+        Walk(vantage.GetApproach());
+        if (const std::optional<Vec3> point = vantage.MiddleSeenFrom(EyePosition()); point && body.LookAt(*point)) {
+            seen = vantage.Judge(EyePosition(), *point);
+            if (seen.empty()) seen = "only here does it work, and a step aside loses it";
+        }
+    } catch (const StepFailure&) {
+        throw StepFailure("{}: {}", failure, cause);
+    }
+    throw StepFailure("{}. Looking at the middle of it from in front, {}. Before that: {}", failure, seen, cause);
 }
 
 void Firefighter::Use(Component& target) {
@@ -312,10 +331,16 @@ void Firefighter::Spray(FlammableObject& fire, std::optional<float> seconds) {
     if (!extinguisher) throw StepFailure("{} puts out no fires", HeldItem());
     KeepingStance(body, [&] {
         Vantage vantage = Vantage::ToSpray(fire, *extinguisher);
+        const std::string failure = fmt::format("the jet does not get to {}", fire);
         float secondsLeft = seconds.value_or(LONGEST_WORK);
         for (int tries = 0; fire.IsBurning() && secondsLeft > 0 && !ThePlayer().IsGameOver(); ++tries) {
-            if (tries == MAX_TRIES) throw StepFailure("the jet does not get to {}", fire);
-            const std::optional<Vec3> point = TakeUp(vantage);
+            if (tries == MAX_TRIES) Explain(vantage, failure, "it misses from every place that he tries");
+            std::optional<Vec3> point;
+            try {
+                point = TakeUp(vantage);
+            } catch (const StepFailure& refusal) {
+                Explain(vantage, failure, refusal.what());
+            }
             if (!point || !HoldJetOn(fire, *extinguisher, *point, secondsLeft)) vantage.RuleOut(ThePlayer().Position());
         }
         if (!seconds && fire.IsBurning()) throw StepFailure("{} does not go out", fire);
@@ -347,12 +372,18 @@ bool Firefighter::HoldJetOn(FlammableObject& fire, Extinguisher& extinguisher, V
 }
 
 void Firefighter::Scan(SceneObject& object, float seconds) {
-    const Item& item = HeldItem();
+    Item& item = HeldItem();
     KeepingStance(body, [&] {
-        Vantage vantage = Vantage::ToScan(object);
+        Vantage vantage = Vantage::ToScan(object, item);
+        const std::string failure = fmt::format("{} does not get {} into view", item, object);
         for (int tries = 0;; ++tries) {
-            if (tries == MAX_TRIES) throw StepFailure("he does not get {} into view", object);
-            const std::optional<Vec3> point = TakeUp(vantage);
+            if (tries == MAX_TRIES) Explain(vantage, failure, "it slips away from every place that he tries");
+            std::optional<Vec3> point;
+            try {
+                point = TakeUp(vantage);
+            } catch (const StepFailure& refusal) {
+                Explain(vantage, failure, refusal.what());
+            }
             if (point && body.LookAt(*point) && Body::HasControl()) break;
         }
         body.Press(Action::UseItem);

@@ -54,6 +54,8 @@ private:
     void OpenInPassing(Door& door);
     /// Walks to the vantage, and takes the stance that it needs. None if it has turned out to be no good.
     std::optional<Vec3> TakeUp(Vantage& vantage);
+    /// Steps up to the object as a person would, looks at its middle, and fails with what he sees there.
+    [[noreturn]] void Explain(const Vantage& vantage, std::string_view failure, std::string_view cause);
     void Work(Interaction& interaction);
     /// True if the work was finished.
     bool HoldInteract(Interaction& interaction, float seconds);

@@ -8,8 +8,10 @@
 #include "game/player/Player.h"
 #include "game/world/fire/Extinguisher.h"
 #include "game/world/fire/FlammableObject.h"
+#include "game/world/fire/HeatDetector.h"
 #include "game/world/interaction/Door.h"
 #include "game/world/interaction/LevelTrigger.h"
+#include "game/world/items/Item.h"
 
 namespace com::brantov::vorlune::playtest {
 namespace {
@@ -18,19 +20,29 @@ namespace {
 constexpr float EYE_HEIGHT = 1.66f;
 constexpr float CROUCHED_EYE_HEIGHT = 0.91f;
 constexpr float STANDING_SLACK = 0.08f;
-constexpr float REACH_SLACK = 0.12f;
 constexpr float FAILURE_RADIUS = 0.45f;
 constexpr float TALKING_DISTANCE = 2;
-constexpr float SPRAYING_DISTANCE = 2.5f;
-constexpr float MAX_SPRAYING_DISTANCE = 14;
+/// Nearer than this from the eye, he would be pressed against it.
+constexpr float NEAREST = 0.45f;
+constexpr float SPRAYING_DISTANCE = 3;
+constexpr float NEAREST_SPRAYING = 1.5f;
+constexpr float MAX_SPRAYING_DISTANCE = 10;
 constexpr float SCANNING_DISTANCE = 2;
-constexpr float MAX_SCANNING_DISTANCE = 8;
+constexpr float MAX_SCANNING_DISTANCE = 6;
+/// As far as the thermal camera sees.
+constexpr float THERMAL_RANGE = 10;
 constexpr float BESIDE = 1.2f;
 constexpr float MAX_ABOVE_FLOOR = 2.2f;
 constexpr float MAX_BELOW_FLOOR = 0.5f;
 /// About where a held nozzle is, seen from the eye.
 constexpr Vec3 NOZZLE_OFFSET{0.15f, -0.25f, 0.5f};
 
+/// Of his reach, what a person uses without stretching: he steps closer rather than try at its edge.
+constexpr float NATURAL_REACH = 0.8f;
+/// Of the reach, where he likes to stand.
+constexpr float NATURAL_STANCE = 0.6f;
+/// How far a person's cross-hair strays from where he means it to be. A target must forgive that.
+constexpr float AIM_SLACK = 1.5f;  // degrees
 /// The upward part of the steepest view.
 constexpr float MAX_SLOPE = 0.975f;
 
@@ -85,25 +97,45 @@ Destination PlaceBeside(Bounds bounds, Ref<SceneObject> object, std::string desc
     return {std::move(description), distance, drawback};
 }
 
+/// Within reach and comfortably so, or why not.
+std::string JudgeDistance(float distance, float reach) {
+    if (distance < NEAREST) return fmt::format("at {:.2f} m he would be pressed against it", distance);
+    if (distance <= NATURAL_REACH * reach) return "";
+    return fmt::format("it is {:.2f} m away, {} its reach of {:.2f} m", distance,
+                       distance > reach ? "beyond" : "at the edge of", reach);
+}
+
 }  // namespace
 
-Vantage::Vantage(SceneObject& object, std::string description, float bestDistance, float maxDistance)
-    : object(object), description(std::move(description)), bestDistance(bestDistance), maxDistance(maxDistance) {}
+Vantage::Vantage(SceneObject& object, Sight::Shows shows, std::string description, float bestDistance,
+                 float maxDistance, bool byMeshes)
+    : object(object),
+      sight(object, std::move(shows), byMeshes),
+      description(std::move(description)),
+      bestDistance(bestDistance),
+      maxDistance(maxDistance) {}
 
 Vantage Vantage::ToReach(Component& component) {
     const Ref<IInteractiveObject> target = Ref(component).As<IInteractiveObject>();
     const Ref<PointOfInterest> point = target.As<PointOfInterest>();
     const float reach =
         target->InteractDistance() > 0 ? target->InteractDistance() : Constants::INTERACT_RAYCAST_DISTANCE;
-    Vantage vantage(component.Object(), fmt::format("a place from which the cross-hair reaches {}", component),
-                    std::min(reach, TALKING_DISTANCE), point ? reach : 2 * reach);
-
     const auto mask = FieldValue<LayerMask>(ThePlayer(), "interactionRaycastLayer");
-    vantage.hits = [=, isFixedReach = static_cast<bool>(point)](Vec3 eye, Vec3 aim, bool slack) {
+    // Without a mesh of its own, it shows itself where the cross-hair names it.
+    Sight::Shows named = [target, mask](const Ray& ray) -> std::optional<float> {
+        const auto [seen, distance] = ThePlayer().GetInteractionHandler().FindNearestInteractiveObject(ray, mask);
+        return seen && seen == target ? std::optional(distance) : std::nullopt;
+    };
+    Vantage vantage(component.Object(), std::move(named),
+                    fmt::format("a place from which the cross-hair reaches {}", component),
+                    std::min(NATURAL_STANCE * reach, TALKING_DISTANCE), point ? reach : 2 * reach);
+
+    vantage.judge = [=, isFixedReach = static_cast<bool>(point)](Vec3 eye, Vec3 aim) -> std::string {
         const Ray view = RayTo(eye, aim);
         const auto [seen, distance] = ThePlayer().GetInteractionHandler().FindNearestInteractiveObject(view, mask);
-        const float limit = isFixedReach ? reach : reach * (1 + std::abs(view.direction.y));
-        return seen && seen == target && distance <= limit - (slack ? REACH_SLACK : 0);
+        if (!seen) return fmt::format("the cross-hair names nothing there: it meets {}", DescribeFirstHit(view, mask));
+        if (seen != target) return fmt::format("the cross-hair names {} in front of it", seen.As<Component>());
+        return JudgeDistance(distance, isFixedReach ? reach : reach * (1 + std::abs(view.direction.y)));
     };
     if (const Ref<Door> door = target.As<Door>()) {
         vantage.allowsStanding = [door](Vec3 feet) { return IsOnUsableSide(*door, feet); };
@@ -121,39 +153,60 @@ Vantage Vantage::ToReach(Component& component) {
 }
 
 Vantage Vantage::ToSpray(FlammableObject& fire, Extinguisher& extinguisher) {
-    Vantage vantage(fire.Object(), fmt::format("a place from which the jet gets to {}", fire), SPRAYING_DISTANCE,
-                    MAX_SPRAYING_DISTANCE);
+    // A fire is its flames, whatever burns beneath them.
+    Vantage vantage(fire.Object(), ShowsByColliders(fire.Object()),
+                    fmt::format("a place from which the jet gets to {}", fire), SPRAYING_DISTANCE,
+                    MAX_SPRAYING_DISTANCE, false);
     const auto mask = FieldValue<LayerMask>(extinguisher, "layerMask");
     const auto speed = FieldValue<float>(extinguisher, "speed");
     const Vec3 gravity = GRAVITY * FieldValue<float>(extinguisher, "gravityModifier");
 
-    vantage.hits = [=, fire = Ref(fire), extinguisher = Ref(extinguisher)](Vec3 eye, Vec3 aim, bool /*slack*/) {
+    vantage.judge = [=, fire = Ref(fire), extinguisher = Ref(extinguisher)](Vec3 eye, Vec3 aim) -> std::string {
         constexpr float STEP_TIME = Constants::EXTINGUISHER_WATER_HIT_TEST_DELTA_TIME;
+        const float distance = glm::distance(eye, aim);
+        if (distance < NEAREST_SPRAYING) return fmt::format("at {:.2f} m he would stand in the fire", distance);
+        if (distance > MAX_SPRAYING_DISTANCE) return fmt::format("at {:.2f} m the fire is too far away", distance);
         Vec3 position = eye + LookRotation(aim - eye) * NOZZLE_OFFSET;
         const std::optional<Vec3> direction = JetDirection(*extinguisher, position, aim);
-        if (!direction || !IsInView(eye, position, {}, 0)) return false;
+        if (!direction) return "the jet does not carry that far";
+        if (!IsInView(eye, position, {}, 0)) return "the nozzle would be in the wall";
         for (Vec3 velocity = *direction * speed; glm::distance(eye, position) < 2 * MAX_SPRAYING_DISTANCE;) {
             velocity += gravity * STEP_TIME;
             RaycastHit hit;
             if (Physics::SphereCastAll({position, Normalized(velocity)},
                                        Constants::EXTINGUISHER_INTERSECTION_TEST_RADIUS,
                                        glm::length(velocity) * STEP_TIME, {&hit, 1}, mask) > 0) {
-                return FlammableObject::Get(*hit.collider) == fire;
+                if (FlammableObject::Get(*hit.collider) == fire) return "";
+                return fmt::format("the jet meets {} ({}) first", hit.collider,
+                                   hit.collider->Object().Source().ToString());
             }
             position += velocity * STEP_TIME;
         }
-        return false;
+        return "the jet falls short";
     };
     return vantage;
 }
 
-Vantage Vantage::ToScan(SceneObject& object) {
-    Vantage vantage(object, fmt::format("a place near {}", object), SCANNING_DISTANCE, MAX_SCANNING_DISTANCE);
-    const Bounds bounds = BoundsOf(object);
-    // A ray misses the collider in which it starts.
-    vantage.hits = [bounds](Vec3 eye, Vec3 /*aim*/, bool /*slack*/) { return !bounds.Contains(eye); };
-    vantage.drawback = [bounds, object = Ref(object)](Vec3 feet) {
+Vantage Vantage::ToScan(SceneObject& object, Item& held) {
+    Vantage vantage(object, ShowsByColliders(object), fmt::format("a place from which {} sees {}", held, object),
+                    SCANNING_DISTANCE, MAX_SCANNING_DISTANCE);
+    const Ref<HeatDetector> detector = held.GetComponent<HeatDetector>();
+    const LayerMask mask = detector ? FieldValue<LayerMask>(*detector, "layerMask") : LayerMask::All();
+    // The camera's ray sees through everything, and tells all that it passes.
+    vantage.judge = [=, object = Ref(object)](Vec3 eye, Vec3 aim) -> std::string {
+        const float distance = glm::distance(eye, aim);
+        if (distance < NEAREST) return fmt::format("at {:.2f} m he would be pressed against it", distance);
+        if (distance > MAX_SCANNING_DISTANCE) return fmt::format("at {:.2f} m it is too far away", distance);
+        Physics::Hits hits;
+        const int count = Physics::RaycastAll(RayTo(eye, aim), THERMAL_RANGE, hits, mask);
+        const bool sees = std::ranges::any_of(std::span(hits).first(count), [&](const RaycastHit& hit) {
+            return object && hit.collider->GetTransform().IsWithin(object->GetTransform());
+        });
+        return sees ? "" : fmt::format("the ray of {} misses its colliders", object);
+    };
+    vantage.drawback = [object = Ref(object)](Vec3 feet) {
         const Vec3 eye = feet + UP * EYE_HEIGHT;
+        const Bounds bounds = BoundsOf(*object);
         return IsInView(eye, bounds.ClosestPoint(eye), object, FAILURE_RADIUS) ? 0 : DRAWBACK_HIDDEN;
     };
     return vantage;
@@ -164,15 +217,23 @@ std::optional<Vantage::Aim> Vantage::AimFrom(Vec3 feet, bool slack) const {
     const bool isCrouchedNow = ThePlayer().IsCrouching();
     for (const bool isCrouched : {isCrouchedNow, !isCrouchedNow}) {
         const Vec3 eye = feet + UP * (isCrouched ? CROUCHED_EYE_HEIGHT : EYE_HEIGHT);
-        for (const Vec3 point : PointsSeenFrom(eye)) {
-            const Vec3 view = Normalized(point - eye);
-            if (std::abs(view.y) > MAX_SLOPE || !hits(eye, point, slack)) continue;
-            const Vec3 aside = Normalized(glm::cross(UP, view)) * STANDING_SLACK;
-            if (!slack || (hits(eye + aside, point, slack) && hits(eye - aside, point, slack)))
-                return Aim{point, isCrouched};
-        }
+        const std::optional<Vec3> point = sight.MiddleSeenFrom(eye);
+        if (!point) continue;
+        const Vec3 view = Normalized(*point - eye);
+        if (std::abs(view.y) > MAX_SLOPE || !judge(eye, *point).empty()) continue;
+        if (!slack || IsForgiving(eye, *point)) return Aim{*point, isCrouched};
     }
     return std::nullopt;
+}
+
+bool Vantage::IsForgiving(Vec3 eye, Vec3 point) const {
+    const Vec3 view = point - eye;
+    const Vec3 right = Normalized(glm::cross(UP, view));
+    const float wobble = std::tan(AIM_SLACK * DEG_TO_RAD) * glm::length(view);
+    return std::ranges::all_of(std::array{right, -right}, [&](Vec3 side) {
+        return judge(eye + side * STANDING_SLACK, point).empty() && judge(eye, point + side * wobble).empty() &&
+               judge(eye, point + glm::cross(side, Normalized(view)) * wobble).empty();
+    });
 }
 
 Destination Vantage::GetDestination() const {
@@ -190,20 +251,17 @@ Destination Vantage::GetDestination() const {
     return {description, distance, rate};
 }
 
-std::vector<Vec3> Vantage::PointsSeenFrom(Vec3 eye) const {
-    constexpr float OUTWARDS = 0.7f;
-    std::vector<Vec3> points;
-    for (const Ref<Collider>& collider : LiveColliders(*object)) {
-        const Bounds bounds = collider->WorldBounds();
-        const auto add = [&](Vec3 towards) {
-            points.push_back(Lerp(bounds.center, collider->ClosestPoint(towards), OUTWARDS));
-        };
-        points.push_back(bounds.center);
-        add(eye);
-        for (const Vec3 axis : {UP, RIGHT, FORWARD, -RIGHT, -FORWARD, -UP}) add(bounds.center + axis * bounds.extents);
-    }
-    if (points.empty()) points.push_back(BoundsOf(*object).center);
-    return points;
+Destination Vantage::GetApproach() const {
+    const auto distance = [this, bounds = BoundsOf(*object)](Vec3 feet) {
+        return std::abs(DistanceFromChest(bounds, feet) - bestDistance);
+    };
+    const auto rate = [this, distance](Vec3 feet) -> std::optional<float> {
+        if (distance(feet) > maxDistance - bestDistance || !allowsStanding(feet)) return std::nullopt;
+        if (!sight.MiddleSeenFrom(feet + UP * (ThePlayer().IsCrouching() ? CROUCHED_EYE_HEIGHT : EYE_HEIGHT)))
+            return std::nullopt;
+        return distance(feet) * DRAWBACK_PER_METRE + drawback(feet);
+    };
+    return {fmt::format("a place in front of {}", *object), distance, rate};
 }
 
 Destination PlaceOf(SceneObject& object) {

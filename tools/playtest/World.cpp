@@ -27,14 +27,6 @@ bool Matches(const Transform& object, std::string_view path) {
     return false;
 }
 
-std::string DescribeView(Player& player) {
-    const auto mask = FieldValue<LayerMask>(player, "interactionRaycastLayer");
-    const auto hit = Physics::Raycast(player.ViewRay(), Constants::INTERACT_RAYCAST_DISTANCE, mask);
-    if (!hit) return "nothing";
-    return fmt::format("{} ({}), {:.2f} m away", hit->collider, hit->collider->Object().Source().ToString(),
-                       hit->distance);
-}
-
 }  // namespace
 
 Player& ThePlayer() {
@@ -90,6 +82,13 @@ std::vector<std::string> ShownTexts(Ref<SceneObject> root) {
     return texts;
 }
 
+std::string DescribeFirstHit(const Ray& ray, LayerMask mask) {
+    const auto hit = Physics::Raycast(ray, Constants::INTERACT_RAYCAST_DISTANCE, mask);
+    if (!hit) return "nothing";
+    return fmt::format("{} ({}), {:.2f} m away", hit->collider, hit->collider->Object().Source().ToString(),
+                       hit->distance);
+}
+
 std::string DescribeSituation() {
     std::string text;
     if (const Ref<Player> player = Player::Instance()) {
@@ -97,7 +96,9 @@ std::string DescribeSituation() {
         text = fmt::format("  stands at {}, heading {:.0f}, pitch {:.0f}{}, stamina {:.0f} %\n",
                            ToText(player->Position()), player->Heading(), player->Pitch(),
                            player->IsCrouching() ? ", crouched" : "", player->Stamina() * 100);
-        text += fmt::format("  holds {}\n  looks at {}\n", held ? held->Name() : "nothing", DescribeView(*player));
+        text +=
+            fmt::format("  holds {}\n  looks at {}\n", held ? held->Name() : "nothing",
+                        DescribeFirstHit(player->ViewRay(), FieldValue<LayerMask>(*player, "interactionRaycastLayer")));
     }
     return text + fmt::format("  the screen says: {}", fmt::join(ShownTexts(), " | "));
 }

@@ -30,6 +30,8 @@ Bounds BoundsOf(const SceneObject& object);
 
 /// The texts of all labels that can be seen, in or below `root` if that is given.
 std::vector<std::string> ShownTexts(Ref<SceneObject> root = {});
+/// The first collider along the ray, where it comes from and how far it is; "nothing" if there is none.
+std::string DescribeFirstHit(const Ray& ray, LayerMask mask);
 /// Where the player stands, what he holds and looks at, and what the screen says; one line each.
 std::string DescribeSituation();
 std::string ToText(Vec3 point);
