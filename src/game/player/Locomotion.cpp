@@ -1,6 +1,7 @@
 #include "game/player/Locomotion.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "game/input/GameInput.h"
 #include "game/player/Player.h"
 #include "game/shell/GameConfig.h"
@@ -12,6 +13,8 @@ namespace com::brantov::vorlune {
 namespace {
 
 constexpr float STANCE_CHANGE_TIME = 0.7f;
+// Metres. Standing up looks for room above a body this much slimmer, so that a wall beside him is no ceiling.
+constexpr float HEADROOM_MARGIN = 0.02f;
 
 // Degrees. A forced look only brings its point into view, and settles a little below it.
 constexpr float FORCED_LOOK_HEADING_TOLERANCE = 20;
@@ -105,7 +108,8 @@ void Locomotion::UpdateForcedLook() {
 
 void Locomotion::HandleMovement(float move, float strafe, bool toggleCrouch, bool run) {
     runMode = run;
-    if (toggleCrouch && !isChangingStance) {
+    // Under a table or a beam he stays down: his head would come up inside it.
+    if (toggleCrouch && !isChangingStance && (!isCrouching || HasRoomToStand())) {
         isCrouching = !isCrouching;
         player.StartRoutine(ChangeStance());
     }
@@ -127,6 +131,19 @@ void Locomotion::HandleMovement(float move, float strafe, bool toggleCrouch, boo
     // The stick has no say in the fall, or letting go of it would leave him hanging in the air.
     const Vec3 motion = direction * currentSpeed + UP * fallSpeed * gaitSpeed;
     isGrounded = player.GetController().Move(motion * Time::Delta()).below;
+}
+
+bool Locomotion::HasRoomToStand() const {
+    const CharacterController& controller = player.GetController();
+    const float radius = controller.Radius() - HEADROOM_MARGIN;
+    const Vec3 top =
+        controller.GetTransform().TransformPoint(controller.Center() + UP * (controller.Height() / 2 - radius));
+    Physics::Hits hits;
+    const int count = Physics::SphereCastAll({top, UP}, radius, colliderHeight - controller.Height(), hits,
+                                             controller.Object().GetLayer().CollidesWith());
+    return std::none_of(hits.begin(), hits.begin() + count, [&](const RaycastHit& hit) {
+        return !hit.collider->IsTrigger() && !hit.collider->GetTransform().IsWithin(player.GetTransform());
+    });
 }
 
 void Locomotion::UpdateFall() {

@@ -51,6 +51,7 @@ public:
 
 private:
     Routine ChangeStance();
+    bool HasRoomToStand() const;
     void UpdateFall();
 
     Player& player;

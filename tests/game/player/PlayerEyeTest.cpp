@@ -1,0 +1,115 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "game/support/RigTest.h"
+
+namespace com::brantov::vorlune {
+namespace {
+
+constexpr Vec2 AHEAD{0, 1};
+
+/// Up to where the corners of the near plane reach on the widest screens, and a little more.
+constexpr float NEAR_CORNERS = 0.1f;
+
+class PlayerEye : public RigTest {
+protected:
+    /// Whatever stops him or is drawn solid, within reach of the picture's near plane; empty if nothing is.
+    std::string TouchedByEye() {
+        const Vec3 eye = GetPlayer().GetCamera().GetTransform().Position();
+        LayerMask solid = Layer::Named("Player").CollidesWith();
+        solid.bits &= ~(1u << static_cast<unsigned>(Layer::Named("Player").index));
+        Physics::Hits hits;
+        const int count = Physics::SphereCastAll({eye, UP}, NEAR_CORNERS, 0, hits, solid);
+        for (int i = 0; i < count; ++i) {
+            if (!hits[i].collider->IsTrigger()) return std::string(hits[i].collider->Object().Name());
+        }
+
+        const Capsule near{eye, eye, NEAR_CORNERS};
+        for (const Ref<Renderer>& renderer : FindAllOfType<Renderer>()) {
+            if (IsHis(renderer->GetTransform()) || !renderer->GetMesh()) continue;
+            const Mesh& mesh = *renderer->GetMesh();
+            const Mat4& toWorld = renderer->GetTransform().LocalToWorld();
+            const auto corner = [&](std::uint32_t index) {
+                return Vec3(toWorld * Vec4(mesh.Vertices()[index].position, 1));
+            };
+            const std::span<const std::uint32_t> indices = mesh.OpaqueIndices();
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const Triangle triangle{corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2])};
+                if (Separation(near, triangle).distance < 0) return std::string(renderer->Object().Name());
+            }
+        }
+        return {};
+    }
+
+    /// His hands, and the smoke and the ghost that he carries about, are drawn in front of his eye.
+    bool IsHis(const Transform& transform) {
+        for (Ref<Transform> up = transform.Parent(); up; up = up->Parent()) {
+            if (up.Get() == &GetPlayer().GetTransform()) return true;
+        }
+        return false;
+    }
+
+    /// Steps for that long, and tells the first thing that the eye came into.
+    std::string WatchEye(float seconds) {
+        for (float time = 0; time < seconds; time += frameTime) {
+            Step();
+            if (std::string touched = TouchedByEye(); !touched.empty()) return touched;
+        }
+        return {};
+    }
+
+public:
+    // What he does, and what his eye came into meanwhile.
+    std::string StandUpUnderIt() {
+        Tap(Action::ToggleCrouch);
+        Run(0.8f);
+        Walk(AHEAD, 1);
+        Tap(Action::ToggleCrouch);
+        const std::string touched = WatchEye(1.5f);
+        EXPECT_TRUE(GetPlayer().IsCrouching());
+
+        Walk(AHEAD, 1);
+        Tap(Action::ToggleCrouch);
+        Run(0.8f);
+        EXPECT_FALSE(GetPlayer().IsCrouching());
+        return touched;
+    }
+
+    std::string CrouchIntoIt() {
+        Tap(Action::ToggleCrouch);
+        Run(0.8f);
+        Fingers().Move(AHEAD);
+        return WatchEye(2);
+    }
+
+    std::string PressIntoIt() {
+        Fingers().Move(AHEAD);
+        return WatchEye(2);
+    }
+};
+
+TEST_F(PlayerEye, StaysOutOfWhatIsAroundHim) {
+    const struct {
+        const char* level;
+        std::string (PlayerEye::*play)();
+    } cases[] = {
+        {"- {name: Beam, at: [0, 1.5, 1.5], BoxCollider: {size: [4, 0.6, 0.4]}}", &PlayerEye::StandUpUnderIt},
+        {"- {name: Bush, prefab: garden/bush, at: [0, 0, 3], scale: 2}", &PlayerEye::PressIntoIt},
+        {"- {name: Hedge, Fence: {style: Hedge, height: 1.05, thickness: 0.7, points: [[-3, 0, 2], [3, 0, 2]]}}",
+         &PlayerEye::CrouchIntoIt},
+        {"- {prefab: vehicles/stocked_engine, at: [1.55, 0, 2], rotate: 90, with: {open: true}}",
+         &PlayerEye::PressIntoIt},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.level);
+        Restart();
+        Begin(row.level);
+        EXPECT_EQ((this->*row.play)(), "");
+    }
+}
+
+}  // namespace
+}  // namespace com::brantov::vorlune
