@@ -14,8 +14,8 @@ namespace com::brantov::vorlune {
 namespace {
 
 constexpr std::array RIDE_LOCKS{Player::Lock::Move, Player::Lock::Interact};
-constexpr float LEVEL = 0.01f;   // metres from a stop at which the car counts as standing there
-constexpr float CREEP = 0.05f;   // m/s at the very end, so that braking reaches the stop
+constexpr float LEVEL = 0.01f;     // metres from a stop at which the car counts as standing there
+constexpr float CREEP = 0.05f;     // m/s at the very end, so that braking reaches the stop
 constexpr float UNDERFOOT = 0.3f;  // how far below the car's floor a rider's feet may be
 
 }  // namespace
@@ -109,9 +109,9 @@ Routine Lift::Travel(int stop) {
         const float toGo = stops[stop] - GetTransform().LocalPosition().y;
         if (std::abs(toGo) < LEVEL / 10) break;
         // Full speed, but never more than it can brake from within what is left.
-        velocity = std::max(std::min({speed, velocity + acceleration * Time::Delta(),
-                                      std::sqrt(2 * acceleration * std::abs(toGo))}),
-                            CREEP);
+        velocity = std::max(
+            std::min({speed, velocity + acceleration * Time::Delta(), std::sqrt(2 * acceleration * std::abs(toGo))}),
+            CREEP);
         Carry(std::copysign(std::min(std::abs(toGo), velocity * Time::Delta()), toGo));
         co_await NextFrame();
     }

@@ -48,16 +48,16 @@ private:
     void GuardLandings(int openStop);
     bool IsInCabin(Vec3 world) const;
 
-    std::vector<float> stops;                ///< metres, from the bottom up
-    float speed = 1;                         ///< m/s
-    float acceleration = 0.5f;               ///< m/s²
-    float dwell = 6;                         ///< seconds that its doors stay open
-    bool inService = true;                   ///< off for a lift that a fire has taken out of use
-    Vec3 cabin{1.1f, 2.2f, 1.4f};            ///< the room inside, standing on the origin
-    Ref<Animation> doors;                    ///< the car's own, with "open" and "close"
-    std::vector<Ref<Door>> landingDoors;     ///< one for each stop
-    Ref<AudioSource> motor;                  ///< loops while it travels
-    Ref<AudioSource> chime;                  ///< on arrival
+    std::vector<float> stops;             ///< metres, from the bottom up
+    float speed = 1;                      ///< m/s
+    float acceleration = 0.5f;            ///< m/s²
+    float dwell = 6;                      ///< seconds that its doors stay open
+    bool inService = true;                ///< off for a lift that a fire has taken out of use
+    Vec3 cabin{1.1f, 2.2f, 1.4f};         ///< the room inside, standing on the origin
+    Ref<Animation> doors;                 ///< the car's own, with "open" and "close"
+    std::vector<Ref<Door>> landingDoors;  ///< one for each stop
+    Ref<AudioSource> motor;               ///< loops while it travels
+    Ref<AudioSource> chime;               ///< on arrival
 
     std::vector<int> calls;
     std::vector<Ref<SceneObject>> guards;
