@@ -17,6 +17,7 @@ constexpr float LONGEST_LOCK = 180;
 constexpr float BUTTON_PATIENCE = 3;
 constexpr float TURN_PATIENCE = 6;
 constexpr float STANCE_CHANGE_TIME = 0.8f;
+constexpr float BACK_OUT_TIME = 0.4f;
 constexpr float STUCK_TIME = 0.8f;
 constexpr float LONGEST_CLIMB = 60;
 
@@ -115,7 +116,14 @@ void Body::SetCrouched(bool isCrouched) {
         AwaitControl();
         Tap(Action::ToggleCrouch);
         session.Wait(STANCE_CHANGE_TIME);
+        if (ThePlayer().IsCrouching() == isCrouched) break;
+        // Under a car's open door or a table there is no room to stand: he backs out first, as anybody would.
+        if (!isCrouched) {
+            session.Fingers().Move(Vec2(0, -1));
+            session.Wait(BACK_OUT_TIME);
+        }
     }
+    session.Fingers().Move(Vec2(0));
 }
 
 void Body::Hold(Ref<Item> item) {
