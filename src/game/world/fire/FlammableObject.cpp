@@ -193,8 +193,10 @@ void FlammableObject::OnUpdate() {
 void FlammableObject::BurnFuel() {
     const float step = fireFadeIn > 0 ? Time::Delta() / fireFadeIn : 1;
     if (hitByWaterDuration > 0) {
+        // A long frame cools for no longer than the hit lasts.
+        const float share = Time::Delta() > hitByWaterDuration ? hitByWaterDuration / Time::Delta() : 1;
         hitByWaterDuration -= Time::Delta();
-        SetBurnValue(currBurnValue - coolingFactor * step);
+        SetBurnValue(currBurnValue - coolingFactor * step * share);
         if (currBurnValue <= 0) {
             StopBurnning(false);
             GameProgress::OnFireExtinguished();

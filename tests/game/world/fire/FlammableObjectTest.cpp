@@ -174,6 +174,20 @@ TEST_F(FlammableObjectTest, AnswersEachAgentWithItsFirstUnspentReaction) {
     }
 }
 
+TEST_F(FlammableObjectTest, AHitCoolsAsMuchAtAnyFrameRate) {
+    for (const float framesPerSecond : {10.0f, 15.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        Restart();
+        frameTime = 1 / framesPerSecond;
+        Start("- {name: Pan, BoxCollider: {}, FlammableObject: {burnStages: 99, defaultCoolingFactor: 5}}");
+        FlammableObject& pan = Fire("Pan");
+        pan.Ignite(0.5f);
+        pan.OnWaterhoseHit(GetPlayer(), Extinguisher::Type::Water);
+        Run(1);
+        EXPECT_NEAR(pan.Heat(), 0.5f - 0.05f + 0.09f, 0.004f) << "0.1 s of cooling, then 0.9 s of growth";
+    }
+}
+
 TEST_F(FlammableObjectTest, IgnoresWaterOnceItsFuelIsSpentUntilItIsReignited) {
     Start("- {name: Heap, BoxCollider: {}, FlammableObject: {burnStages: 1}}");
     FlammableObject& heap = Fire("Heap");
