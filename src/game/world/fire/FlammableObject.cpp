@@ -239,7 +239,9 @@ void FlammableObject::IgniteNeighbors() {
 
 void FlammableObject::HeatNeighbors() const {
     for (FlammableObject& target : List()) {
+        // What a level keeps hidden, such as the other way a fire may turn out, is not there to catch.
         if (target.isBurning || target.ignitionByNeighborScale == 0 || !target.firstCollider) continue;
+        if (!target.Object().IsActive()) continue;
         target.neighborIgnition += IgnitionRate(target) * target.ignitionByNeighborScale * Time::Delta();
         if (target.neighborIgnition < 1) continue;
 
