@@ -1,8 +1,13 @@
+#include <numeric>
+
 #include <fmt/format.h>
 
 #include "engine/navigation/Navigation.h"
 #include "game/support/RigTest.h"
+#include "game/world/fire/FlammableObject.h"
 #include "game/world/interaction/Door.h"
+#include "game/world/smoke/FloorManager.h"
+#include "game/world/smoke/SmokeRoom.h"
 
 namespace com::brantov::vorlune {
 namespace {
@@ -60,6 +65,54 @@ TEST_F(FamilyHome, OpeningTheLockOpensTheDoorAndLeavesItToBareHands) {
     Run(1.5f);
     EXPECT_TRUE(Get<Door>("Door_Kitchen").IsOpen());
     EXPECT_FALSE(Object("KitchenLock").IsActive());
+}
+
+TEST_F(FamilyHome, TheSmokeTakesTheSameCourseAtAnyFrameRate) {
+    // Fat burns in the kitchen with its door open, is put out after 40 s, and 5 s later the windows are opened.
+    constexpr std::string_view SMOKED = R"({
+        Kitchen: {SmokeRoom: {smokeStartValue: 0.7, flammableObjectsRef: 1}},
+        Hall: {SmokeRoom: {smokeStartValue: 0.35}},
+        Landing: {SmokeRoom: {smokeStartValue: 0.18}},
+        Door_Kitchen: {Door: {startOpen: true}}})";
+    const auto play = [&](float framesPerSecond) {
+        Restart();
+        frameTime = 1 / framesPerSecond;
+        BeginAt({-8, 0, -8}, SMOKED);
+        Load("[{name: Pan, prefab: fire/fire, at: [-3.9, 4, 5.1], FlammableObject: {hash: 1, ignitionCountdown: 0}}]");
+        std::vector<std::vector<float>> course;  // each second, the smoke and heat of every room
+        for (int second = 0; second < 150; ++second) {
+            if (second == 40) Object("Pan").SetActive(false);
+            if (second == 45) {
+                for (const char* window :
+                     {"Window_Kitchen_L", "Window_Kitchen_R", "Window_Landing", "Door_FrontEntry"}) {
+                    Get<Door>(window).Trigger();
+                }
+            }
+            Run(1);
+            std::vector<float>& now = course.emplace_back();
+            for (const Ref<SmokeRoom>& room : FloorManager::Instance()->Rooms()) {
+                now.push_back(room->Smoke());
+                now.push_back(room->Heat());
+            }
+        }
+        return course;
+    };
+
+    const std::vector<std::vector<float>> expected = play(60);
+    EXPECT_GT(std::accumulate(expected[40].begin(), expected[40].end(), 0.0f), 1) << "there was smoke to clear";
+    for (const float framesPerSecond : {10.0f, 15.0f, 30.0f, 144.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        const std::vector<std::vector<float>> course = play(framesPerSecond);
+        for (std::size_t second = 0; second < course.size(); ++second) {
+            ASSERT_EQ(course[second].size(), expected[second].size());
+            for (std::size_t i = 0; i < course[second].size(); ++i) {
+                ASSERT_NEAR(course[second][i], expected[second][i], 0.01f)
+                    << "room " << FloorManager::Instance()->Rooms()[i / 2]->Name() << (i % 2 ? " heat" : " smoke")
+                    << " after " << second + 1 << " s";
+            }
+        }
+        EXPECT_EQ(course.back(), std::vector<float>(course.back().size(), 0)) << "every room has cleared";
+    }
 }
 
 }  // namespace

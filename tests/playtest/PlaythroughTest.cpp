@@ -144,6 +144,7 @@ TEST_F(Routes, AFailureNamesItsLineAndWhatIsInTheWay) {
         {"use Alarm", {"unexpected warning: The alarm"}},
         {"expect goal Lever Complete within 1", {"it is Active"}},
         {"expect log \"never said\"", {"not been logged"}},
+        {"expect smoke Hall below 0.1", {"no smoke room 'Hall'"}},
         {"press UseItem", {"no finger can reach"}},
         {"press Menu\npress ToggleCrouch", {"test.route:3", "no finger can reach"}},
         {"use Nobody", {"no object 'Nobody'"}},

@@ -9,6 +9,8 @@
 #include "game/world/fire/FlammableObject.h"
 #include "game/world/interaction/Door.h"
 #include "game/world/items/Item.h"
+#include "game/world/smoke/FloorManager.h"
+#include "game/world/smoke/SmokeRoom.h"
 
 namespace com::brantov::vorlune::playtest {
 namespace {
@@ -130,6 +132,24 @@ Check Holding(Words& words) {
     };
 }
 
+Ref<SmokeRoom> RequireSmokeRoom(std::string_view name) {
+    if (const Ref<FloorManager> floors = FloorManager::Instance()) {
+        for (const Ref<SmokeRoom>& room : floors->Rooms()) {
+            if (room && room->Name() == name) return room;
+        }
+    }
+    throw StepFailure("the level has no smoke room '{}'", name);
+}
+
+Check Smoke(Words& words) {
+    const std::string name = words.Take();
+    if (!words.Accept("below")) throw StepFailure("write it as: smoke ROOM below AMOUNT");
+    return [name, limit = words.TakeNumber()](Playthrough&) -> Finding {
+        const float smoke = RequireSmokeRoom(name)->Smoke();
+        return {smoke < limit, fmt::format("it holds {:.3f}", smoke)};
+    };
+}
+
 Check ParseCheck(Words& words) {
     if (words.Accept("goal")) return Goal(words);
     if (words.Accept("failure")) return Failure(words);
@@ -137,6 +157,7 @@ Check ParseCheck(Words& words) {
     if (words.Accept("warning")) return Logged(words, LogLevel::Warning);
     if (words.Accept("text")) return Text(words);
     if (words.Accept("holding")) return Holding(words);
+    if (words.Accept("smoke")) return Smoke(words);
     if (words.Accept("shown")) return Is(words, "shown", [](SceneObject& object) { return Ui::IsShown(object); });
     if (words.Accept("active")) return Is(words, "active", [](SceneObject& object) { return object.IsActive(); });
     if (words.Accept("open")) return Is(words, "open", IsOpen);

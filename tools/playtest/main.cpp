@@ -5,6 +5,7 @@
 #include "ContentCheck.h"
 #include "Monkey.h"
 #include "Playthrough.h"
+#include "SmokeTable.h"
 #include "Stopwatch.h"
 
 namespace com::brantov::vorlune::playtest {
@@ -21,6 +22,9 @@ struct Arguments {
     std::filesystem::path content;
     bool isQuiet = false;
     SessionOptions session;
+    std::vector<std::string> smokeRooms;
+    float smokeEvery = 1;
+    std::filesystem::path smokeTo;
 };
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -70,11 +74,31 @@ bool Print(Json line, const Outcome& outcome) {
     return outcome.failure.empty();
 }
 
+/// Null if no rooms are wanted.
+std::unique_ptr<std::FILE, int (*)(std::FILE*)> OpenSmokeTable(const Arguments& arguments) {
+    const auto keep = [](std::FILE*) { return 0; };
+    if (arguments.smokeRooms.empty()) return {nullptr, keep};
+    if (arguments.smokeTo.empty()) return {stderr, keep};
+    std::FILE* file = std::fopen(arguments.smokeTo.c_str(), "w");
+    if (!file) throw std::runtime_error(fmt::format("{} can't be written", arguments.smokeTo.string()));
+    return {file, std::fclose};
+}
+
 bool Run(const Arguments& arguments) {
     bool isOk = true;
+    const auto smokeOut = OpenSmokeTable(arguments);
     for (const std::string& route : arguments.routes) {
         Session session(arguments.session);
+        std::optional<SmokeTable> smoke;
+        if (smokeOut) {
+            fmt::print(smokeOut.get(), "# {}\n", route);
+            smoke.emplace(arguments.smokeRooms, arguments.smokeEvery, smokeOut.get());
+            session.onFrame = [&](double) { smoke->Sample(session); };
+        }
         const Outcome outcome = PlayRoute(session, route);
+        for (const std::string& room : smoke ? smoke->Unseen() : std::vector<std::string>{}) {
+            fmt::print(stderr, "playtest: no level of {} has a room {}\n", route, room);
+        }
         Json line = Summarize(session, outcome);
         line["route"] = route;
         AddMissionFigures(line, outcome);
@@ -141,6 +165,11 @@ int Main(int argc, char** argv) {
     CLI::App& run = *app.add_subcommand("run", "Plays routes");
     run.add_option("ROUTE", arguments.routes)->required();
     AddSessionOptions(run, arguments);
+    run.add_option("--smoke", arguments.smokeRooms, "Tabulate the smoke and heat of these rooms, or of all")
+        ->delimiter(',');
+    run.add_option("--smoke-every", arguments.smokeEvery, "Seconds from one row to the next")
+        ->check(CLI::PositiveNumber);
+    run.add_option("--smoke-to", arguments.smokeTo, "The table's file, in place of standard error");
 
     CLI::App& monkey = *app.add_subcommand("monkey", "Plays a level with random fingers and random steps");
     monkey.add_option("MISSION", arguments.mission, "Its class")->required();

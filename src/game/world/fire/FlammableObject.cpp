@@ -193,8 +193,10 @@ void FlammableObject::OnUpdate() {
 void FlammableObject::BurnFuel() {
     const float step = fireFadeIn > 0 ? Time::Delta() / fireFadeIn : 1;
     if (hitByWaterDuration > 0) {
+        // A long frame cools for no longer than the hit lasts.
+        const float share = Time::Delta() > hitByWaterDuration ? hitByWaterDuration / Time::Delta() : 1;
         hitByWaterDuration -= Time::Delta();
-        SetBurnValue(currBurnValue - coolingFactor * step);
+        SetBurnValue(currBurnValue - coolingFactor * step * share);
         if (currBurnValue <= 0) {
             StopBurnning(false);
             GameProgress::OnFireExtinguished();
@@ -237,7 +239,9 @@ void FlammableObject::IgniteNeighbors() {
 
 void FlammableObject::HeatNeighbors() const {
     for (FlammableObject& target : List()) {
+        // What a level keeps hidden, such as the other way a fire may turn out, is not there to catch.
         if (target.isBurning || target.ignitionByNeighborScale == 0 || !target.firstCollider) continue;
+        if (!target.Object().IsActive()) continue;
         target.neighborIgnition += IgnitionRate(target) * target.ignitionByNeighborScale * Time::Delta();
         if (target.neighborIgnition < 1) continue;
 

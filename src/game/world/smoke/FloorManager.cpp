@@ -100,7 +100,7 @@ void FloorManager::BindFires() {
     Distribute(FlammableObject::List(), rooms, &SmokeRoom::CheckFlammable);
 }
 
-void FloorManager::OnUpdate() {
+void FloorManager::OnFixedUpdate() {
     if (!Mission::Active()) return;
     if (FlammableObject::ListDirty()) BindFires();
 

@@ -13,7 +13,8 @@ class SmokeQuad;
 class SmokeRoom;
 
 /// Runs a level's smoke. On its first frame it binds doors, fires and detectors to the rooms by their hashes. Then, for
-/// as long as a mission is active, it ticks every room and lets the smoke flow between them.
+/// as long as a mission is active, it ticks every room and lets the smoke flow between them in each fixed step: a room
+/// wipes out the last trace of smoke in a tick, and only steps of one length make that the same at any frame rate.
 class FloorManager final : public Component, public Singleton<FloorManager> {
 public:
     struct RoomParameter {
@@ -43,7 +44,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnFixedUpdate() override;
     void OnDestroy() override;
 
     void BindDoors();

@@ -20,7 +20,8 @@ namespace {
 
 // Less smoke than this is none, so that a room gets clear in the end...
 constexpr float MIN_SMOKE = 0.001f;
-// ...unless it is rising by this much a second. Otherwise the frame rate would decide whether a clean room ever fills.
+// ...unless it is rising by this much a second. Otherwise the length of a tick would decide whether a clean room ever
+// fills.
 constexpr float MIN_RISE = 0.03f;
 
 // An exit vents at its full rate from one over this much smoke.

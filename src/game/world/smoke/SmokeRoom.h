@@ -30,6 +30,8 @@ public:
     float Smoke() const;
     /// True if that changed anything. It raises no OnSmokeChanged: only the room's own tick does.
     bool ChangeSmoke(float delta);
+    /// How hot its smoke is, 0..1; never more than its smoke after a tick.
+    float Heat() const { return heat; }
     /// How far the layer has come down: 0 at the ceiling, 1 at the floor.
     float FillAmount() const { return fillAmount; }
     Color FogColor() const { return fogColor; }

@@ -85,19 +85,21 @@ TEST_F(FlammableObjectTest, LightsItsNeighboursByDistance) {
         float scale;
         float burnValue;
         float seconds;
+        bool isShown = true;
     } cases[] = {
         {"[1, 0, 0]", 1, 1, 1},       {"[6, 0, 0]", 1, 1, 1 / 0.75f}, {"[1, 0, 0]", 0.5f, 1, 2},
         {"[0, 2.4, 0]", 1, 1, 1.02f}, {"[0, 2.6, 0]", 1, 1, NEVER},   {"[11.5, 0, 0]", 1, 1, NEVER},
-        {"[1, 0, 0]", 0, 1, NEVER},   {"[1, 0, 0]", 1, 0.9f, NEVER},
+        {"[1, 0, 0]", 0, 1, NEVER},   {"[1, 0, 0]", 1, 0.9f, NEVER},  {"[1, 0, 0]", 1, 1, NEVER, false},
     };
-    for (const auto& [at, scale, burnValue, seconds] : cases) {
-        SCOPED_TRACE(fmt::format("at {}, scale {}, beside a fire at {}", at, scale, burnValue));
+    for (const auto& [at, scale, burnValue, seconds, isShown] : cases) {
+        SCOPED_TRACE(fmt::format("at {}, scale {}, beside a fire at {}, shown {}", at, scale, burnValue, isShown));
         Restart();
         Start(fmt::format(R"(
 - {{name: Chair, at: {}, BoxCollider: {{}}, FlammableObject: {{burnStages: 99, ignitionByNeighborScale: {}}}}}
 - {{name: Stove, BoxCollider: {{}}, FlammableObject: {{burnStages: 99, fireFadeIn: 1000}}}}
 )",
                           at, scale));
+        Object("Chair").SetActive(isShown);
         Fire("Stove").Ignite(burnValue);
         const double start = Time::Now();
         const bool caught = RunUntil([&] { return Fire("Chair").IsBurning(); }, 4);
@@ -171,6 +173,20 @@ TEST_F(FlammableObjectTest, AnswersEachAgentWithItsFirstUnspentReaction) {
         EXPECT_NEAR(hit(Extinguisher::Type::Water), 0.9f, 0.03f);
         EXPECT_NEAR(hit(Extinguisher::Type::Water), 0.8f, 0.05f);
         EXPECT_EQ(hit(Extinguisher::Type::Powder), 0);
+    }
+}
+
+TEST_F(FlammableObjectTest, AHitCoolsAsMuchAtAnyFrameRate) {
+    for (const float framesPerSecond : {10.0f, 15.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        Restart();
+        frameTime = 1 / framesPerSecond;
+        Start("- {name: Pan, BoxCollider: {}, FlammableObject: {burnStages: 99, defaultCoolingFactor: 5}}");
+        FlammableObject& pan = Fire("Pan");
+        pan.Ignite(0.5f);
+        pan.OnWaterhoseHit(GetPlayer(), Extinguisher::Type::Water);
+        Run(1);
+        EXPECT_NEAR(pan.Heat(), 0.5f - 0.05f + 0.09f, 0.004f) << "0.1 s of cooling, then 0.9 s of growth";
     }
 }
 

@@ -139,6 +139,7 @@ TEST_F(SmokeTest, RisesFasterThanItSinksAndStopsAtADoorThatIsMissing) {
         const SmokeRoom& thin = Get<SmokeRoom>("Thin");
         const float before = thin.Smoke();
         const float difference = Get<SmokeRoom>("Full").Smoke() - before;
+        frameTime = Time::FIXED_DELTA;  // one tick
         Step();
         EXPECT_NEAR((thin.Smoke() - before) / (difference * 0.05f * frameTime), share, 0.001f);
         EXPECT_EQ(TakeLog("Full|Thin finds no door with the hash 99"), share == 0 ? 1 : 0);
