@@ -16,7 +16,7 @@ set_source_files_properties(tools/soundgen/main.cpp PROPERTIES
 
 # It runs with every build, and knows by itself what has changed.
 add_custom_target(sounds ALL COMMAND soundgen ${PROJECT_SOURCE_DIR}/content ${VORLUNE_GENERATED_DIR}
-    COMMENT "Generating sounds and voices" VERBATIM)
+    COMMENT "Generating texts, sounds and voices" VERBATIM)
 foreach(program vorlune playtest viewer game_tests benchmarks)
     if(TARGET ${program})
         add_dependencies(${program} sounds)

@@ -198,7 +198,8 @@ void FireChimney::OnExamined(PointOfInterest& point) {
 
 bool FireChimney::OnInteract(NPC& npc) {
     if (SquadLeader == &npc) {
-        StartRoutine(GiveHint(SquadLeader, requiredGoals.OrderedKeys(), "Hint_Generic"));
+        const std::vector<std::string>& goals = requiredGoals.OrderedKeys();
+        StartRoutine(GiveHint(SquadLeader, {goals.begin(), goals.end()}, "Hint_Generic"));
         return true;
     }
     if (VictimFemale == &npc) StartRoutine(Talk(npc, requiredGoals.IsComplete("AllFireOut") ? "Generic" : "SmellFire"));

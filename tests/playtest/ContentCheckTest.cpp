@@ -10,6 +10,7 @@ namespace com::brantov::vorlune::playtest {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class Drill final : public MissionScript {
@@ -53,16 +54,20 @@ protected:
 };
 
 TEST_F(Checks, FindsEachKindOfFaultInALevelWithFileAndLine) {
-    const auto check = [this](std::string_view script, std::string_view object) {
+    const auto check = [this](std::string_view script, std::string_view object, bool isListed = false) {
         Write("drill.yaml", fmt::format(R"(- {{name: Script, Drill: {{{}}}}}
 - {{name: Thing, {}}}
 - {{name: Ground, static: true, BoxCollider: {{center: [0, -0.5, 0], size: [10, 1, 10]}}}}
 - {{name: Walker, prefab: people/man, at: [2, 0, 2]}}
 - {{name: Spot}})",
                                         script, object));
-        return CheckLevel(config, {"scenes/rig.yaml", "drill.yaml"}).faults;
+        return CheckLevel(config, {"scenes/rig.yaml", "drill.yaml"}, isListed).faults;
     };
     EXPECT_THAT(check("", "at: 0"), testing::IsEmpty());
+    EXPECT_THAT(check("", "at: 0", true), ElementsAre(AllOf(HasSubstr("drill.yaml:1"), HasSubstr("_CUTSCENE"))))
+        << "a mission of the list begins with an intro";
+    EXPECT_THAT(check("", "children: [{name: _CUTSCENE, TimelineDirector: {length: 1}}]", true),
+                ElementsAre(HasSubstr("'Drill.Intro' has no text in loca_en.xml"), HasSubstr("loca_de.xml")));
 
     const struct {
         std::string_view script, object;

@@ -44,7 +44,9 @@ public:
     bool Load(const std::string& address);
     /// Of all that has been loaded, before its labels have been translated.
     void CheckTexts();
-    void CheckMission();
+    /// A mission of the list needs an intro: the engine's lockers are opened in OnMissionPrepare, which only follows
+    /// one.
+    void CheckMission(bool needsIntro);
     void CheckEntry(const DataNode& entry, bool hasBriefing);
 
     template <class... Args>
@@ -177,11 +179,15 @@ void Inspection::CheckEntry(const DataNode& entry, bool hasBriefing) {
     }
 }
 
-void Inspection::CheckMission() {
+void Inspection::CheckMission(bool needsIntro) {
     const Ref<Mission> mission = FindFirstOfType<Mission>();
     if (!mission) return Report(subject, "the level holds no mission");
     subject = Where(*mission);
-    if (FindObject("_CUTSCENE")) RequireText(subject, ClassOf(*mission) + ".Intro");
+    if (FindObject("_CUTSCENE")) {
+        RequireText(subject, ClassOf(*mission) + ".Intro");
+    } else if (needsIntro) {
+        Report(subject, "a mission of the list needs an intro, an object _CUTSCENE, and this level has none");
+    }
 
     for (int i = 0; i < FRAMES_TO_SET_UP; ++i) Step();
     CheckScript(*mission);
@@ -253,16 +259,23 @@ void Inspection::CheckWalkTargets(Mission& mission) {
     }
 }
 
-void CheckLevel(const EngineConfig& config, const std::vector<std::string>& scenes, CheckResult& result) {
+/// The scenes of one level.
+struct Level {
+    std::vector<std::string> scenes;
+    bool isListed = false;  // in the campaign
+};
+
+void CheckLevel(const EngineConfig& config, const Level& level, CheckResult& result) {
+    const std::vector<std::string>& scenes = level.scenes;
     Inspection inspection(config, result, scenes.back());
     if (!std::ranges::all_of(scenes, std::bind_front(&Inspection::Load, &inspection))) return;
     inspection.CheckTexts();
-    inspection.CheckMission();
+    inspection.CheckMission(level.isListed);
 }
 
 /// What there is to load.
 struct Catalogue {
-    std::vector<std::vector<std::string>> levels;
+    std::vector<Level> levels;
     std::vector<std::string> otherScenes;
 };
 
@@ -272,10 +285,10 @@ void ReadMissionList(Inspection& inspection, Catalogue& catalogue) {
     if (!setup) return inspection.Add(load.Error());
 
     const DataNode list = DataNode::Load(MISSION_LIST);
-    const auto add = [&](const DataNode& entry, const MissionSetup::Mission& mission, bool hasBriefing) {
-        inspection.CheckEntry(entry, hasBriefing);
+    const auto add = [&](const DataNode& entry, const MissionSetup::Mission& mission, bool isCampaign) {
+        inspection.CheckEntry(entry, isCampaign);
         if (mission.scenes.empty()) return inspection.Report(entry.Where().ToString(), "the entry has no scenes");
-        catalogue.levels.push_back(mission.scenes);
+        catalogue.levels.push_back({mission.scenes, isCampaign});
     };
     for (std::size_t i = 0; i < setup->missions.size(); ++i)
         add(list.Find("missions")->Items()[i], setup->missions[i], true);
@@ -294,10 +307,10 @@ Catalogue Survey(const EngineConfig& config, CheckResult& result) {
             } catch (const ContentError& fault) {
                 inspection.Add(fault.what());
             }
-            const auto usesIt = [&](const auto& level) { return std::ranges::count(level, address) > 0; };
+            const auto usesIt = [&](const Level& level) { return std::ranges::count(level.scenes, address) > 0; };
             if ((folder != "sites" && folder != "scenes") || std::ranges::any_of(catalogue.levels, usesIt)) continue;
             if (address.starts_with(INCIDENT_FOLDER)) {
-                catalogue.levels.push_back(UnlistedMission(std::filesystem::path(address).stem().string()).scenes);
+                catalogue.levels.push_back({UnlistedMission(std::filesystem::path(address).stem().string()).scenes});
             } else {
                 catalogue.otherScenes.push_back(address);
             }
@@ -315,13 +328,13 @@ CheckResult CheckContent(const EngineConfig& config) {
         Inspection inspection(config, result, address);
         if (inspection.Load(address)) inspection.CheckTexts();
     }
-    for (const std::vector<std::string>& scenes : catalogue.levels) CheckLevel(config, scenes, result);
+    for (const Level& level : catalogue.levels) CheckLevel(config, level, result);
     return result;
 }
 
-CheckResult CheckLevel(const EngineConfig& config, const std::vector<std::string>& scenes) {
+CheckResult CheckLevel(const EngineConfig& config, const std::vector<std::string>& scenes, bool isListed) {
     CheckResult result;
-    CheckLevel(config, scenes, result);
+    CheckLevel(config, {scenes, isListed}, result);
     return result;
 }
 

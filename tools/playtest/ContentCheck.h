@@ -17,7 +17,7 @@ struct CheckResult {
 
 /// Reads every file, loads every scene, and checks every level. It runs engines of its own.
 CheckResult CheckContent(const EngineConfig& config);
-/// Loads the level and runs it until its mission is active.
-CheckResult CheckLevel(const EngineConfig& config, const std::vector<std::string>& scenes);
+/// Loads the level and runs it until its mission is active. A mission of the list has more to have.
+CheckResult CheckLevel(const EngineConfig& config, const std::vector<std::string>& scenes, bool isListed = false);
 
 }  // namespace com::brantov::vorlune::playtest

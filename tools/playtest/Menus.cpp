@@ -1,6 +1,7 @@
 #include "Menus.h"
 
 #include "World.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
 #include "game/mission/Mission.h"
@@ -20,8 +21,11 @@ constexpr float GLANCE = 0.1f;
 
 constexpr int FRAMES_OF_A_TAP = 3;
 
+constexpr std::string_view MISSION_LIST = "missions.yaml";
+constexpr std::string_view INCIDENT_FOLDER = "scenes/missions/";
+
 std::string IncidentOf(std::string_view missionClass) {
-    return fmt::format("scenes/missions/{}.yaml", missionClass);
+    return fmt::format("{}{}.yaml", INCIDENT_FOLDER, missionClass);
 }
 
 bool IsScreenClear() {
@@ -32,6 +36,25 @@ bool IsScreenClear() {
 
 bool IsMissionOf(const MissionSetup::Mission& mission, std::string_view missionClass) {
     return std::ranges::count(mission.scenes, IncidentOf(missionClass)) > 0;
+}
+
+std::string MissionClassOf(const MissionSetup::Mission& mission) {
+    const auto incident = std::ranges::find_if(mission.scenes, [](const std::string& scene) {
+        return scene.starts_with(INCIDENT_FOLDER) && scene.ends_with(".yaml");
+    });
+    return incident == mission.scenes.end() ? std::string() : std::filesystem::path(*incident).stem().string();
+}
+
+std::vector<std::string> ListedMissionClasses() {
+    const AssetLoad<MissionSetup> load = Assets::Load<MissionSetup>(std::string(MISSION_LIST));
+    const Asset<MissionSetup> setup = load.WaitForCompletion();
+    if (!setup) throw StepFailure("{}", load.Error());
+    std::vector<std::string> classes;
+    for (const MissionSetup::Mission& mission : setup->missions) {
+        classes.push_back(MissionClassOf(mission));
+        if (classes.back().empty()) throw StepFailure("{} has no incident in {}", mission.missionName, INCIDENT_FOLDER);
+    }
+    return classes;
 }
 
 MissionSetup::Mission UnlistedMission(std::string_view missionClass) {

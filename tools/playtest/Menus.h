@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Session.h"
 #include "game/shell/MissionSetup.h"
@@ -10,6 +12,10 @@ namespace com::brantov::vorlune::playtest {
 
 /// Whether these are the scenes of that mission class: its incident is scenes/missions/<MissionClass>.yaml.
 bool IsMissionOf(const MissionSetup::Mission& mission, std::string_view missionClass);
+/// The stem of its incident, or nothing.
+std::string MissionClassOf(const MissionSetup::Mission& mission);
+/// The class of each mission of the list, in its order.
+std::vector<std::string> ListedMissionClasses();
 /// A level that no menu offers plays in the fire station's yard.
 MissionSetup::Mission UnlistedMission(std::string_view missionClass);
 

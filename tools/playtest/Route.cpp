@@ -3,13 +3,17 @@
 #include <charconv>
 #include <fstream>
 
+#include "Menus.h"
 #include "Session.h"
+#include "engine/core/Strings.h"
 
 namespace com::brantov::vorlune::playtest {
 namespace {
 
 constexpr std::string_view SPACES = " \t\r";
 constexpr int MAX_INCLUDE_DEPTH = 8;
+/// In the lines of `for each mission`, the mission's class.
+constexpr std::string_view EACH_MISSION = "{mission}";
 
 std::vector<RouteLine> ReadLines(const std::filesystem::path& file, int depth);
 
@@ -31,24 +35,64 @@ std::vector<RouteLine> Include(Words& words, const std::filesystem::path& folder
     return lines;
 }
 
+void AddLine(std::vector<RouteLine>& lines, const RouteLine& line, const std::filesystem::path& folder, int depth) {
+    try {
+        Words words(line.text);
+        if (words.Accept("include")) {
+            std::ranges::move(Include(words, folder, depth), std::back_inserter(lines));
+        } else if (!words.IsEmpty()) {
+            lines.push_back(line);
+        }
+    } catch (const StepFailure& fault) {
+        throw StepFailure("{}: {}", line.where, fault.what());
+    }
+}
+
+/// Whether the line says just that.
+bool IsStep(const RouteLine& line, std::string_view phrase) {
+    try {
+        Words words(line.text);
+        return words.Accept(phrase) && words.IsEmpty();
+    } catch (const StepFailure& fault) {
+        throw StepFailure("{}: {}", line.where, fault.what());
+    }
+}
+
+/// `for each mission` ... `end`: the lines between, once for each mission of the list and in its order, so that a new
+/// mission joins the campaign by its entry alone.
+void AddForEachMission(std::vector<RouteLine>& lines, const std::vector<RouteLine>& body,
+                       const std::filesystem::path& folder, int depth) {
+    for (const std::string& mission : ListedMissionClasses()) {
+        for (RouteLine line : body) {
+            ReplaceAll(line.text, EACH_MISSION, mission);
+            line.where += fmt::format(" ({})", mission);
+            AddLine(lines, line, folder, depth);
+        }
+    }
+}
+
 std::vector<RouteLine> ReadLines(const std::filesystem::path& file, int depth) {
     std::ifstream stream(file);
     if (!stream) throw StepFailure("{} can't be read", file.string());
     std::vector<RouteLine> lines;
+    std::optional<RouteLine> loop;  // where it begins
+    std::vector<RouteLine> body;
     int number = 0;
     for (std::string text; std::getline(stream, text);) {
-        const std::string where = fmt::format("{}:{}", file.string(), ++number);
-        try {
-            Words words(text);
-            if (words.Accept("include")) {
-                std::ranges::move(Include(words, file.parent_path(), depth), std::back_inserter(lines));
-            } else if (!words.IsEmpty()) {
-                lines.push_back({where, text});
-            }
-        } catch (const StepFailure& fault) {
-            throw StepFailure("{}: {}", where, fault.what());
+        const RouteLine line{fmt::format("{}:{}", file.string(), ++number), text};
+        if (IsStep(line, "for each mission")) {
+            if (loop) throw StepFailure("{}: one 'for each mission' is inside another", line.where);
+            loop = line;
+        } else if (loop && IsStep(line, "end")) {
+            AddForEachMission(lines, std::exchange(body, {}), file.parent_path(), depth);
+            loop.reset();
+        } else if (loop) {
+            body.push_back(line);
+        } else {
+            AddLine(lines, line, file.parent_path(), depth);
         }
     }
+    if (loop) throw StepFailure("{}: 'for each mission' has no 'end'", loop->where);
     return lines;
 }
 

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 #include <fnmatch.h>
-#include <pugixml.hpp>
 
 #include "Fields.h"
 
@@ -87,10 +86,7 @@ public:
             }
             languages.RefuseOthers();
         }
-        for (const auto& rule : fields["casting"]) {
-            if (!voices.contains(rule.second.Scalar())) throw YAML::Exception(rule.second.Mark(), "unknown role");
-            casting.emplace_back(rule.first.Scalar(), rule.second.Scalar());
-        }
+        for (const auto& rule : fields["casting"]) casting.emplace_back(rule.first.Scalar(), RoleOf(rule.second));
         for (const auto& language : fields["readAs"]) {
             for (const auto& rule : language.second) {
                 readAs[language.first.Scalar()].emplace_back(std::regex(rule.first.Scalar()), rule.second.Scalar());
@@ -99,28 +95,51 @@ public:
         fields.RefuseOthers();
     }
 
-    void AddLines(const std::filesystem::path& tables, std::vector<Job>& jobs) {
-        for (const auto& [language, synthesizer] : synthesizers) {
-            const std::filesystem::path file = tables / fmt::format("loca_{}.xml", language);
-            pugi::xml_document table;
-            if (const pugi::xml_parse_result result = table.load_file(file.c_str()); !result) {
-                throw std::runtime_error(
-                    fmt::format("{}: {} at byte {}", file.string(), result.description(), result.offset));
+    /// A part of the texts speaks its own category, and may cast its own speakers ahead of the shared rules.
+    void AddPart(const std::filesystem::path& part) {
+        const std::string name = part.filename().string();
+        spoken.push_back(name + ".*");
+        const std::filesystem::path file = part / "voices.yaml";
+        if (!std::filesystem::exists(file)) return;
+        try {
+            Fields fields(YAML::LoadFile(file));
+            Pairs own;
+            if (const YAML::Node caller = fields["caller"]) {
+                own.emplace_back(fmt::format("Campaign.{}_P[24]", name), RoleOf(caller));
             }
-            std::map<std::string, std::string> lines;
-            for (const pugi::xml_node category : table.document_element().children()) {
-                for (const pugi::xml_node entry : category.children()) {
-                    if (entry.type() != pugi::node_element) continue;
-                    const std::string key = fmt::format("{}.{}", category.name(), entry.name());
-                    if (!MatchesAny(spoken, key) || MatchesAny(silent, key)) continue;
-                    lines.emplace(key, pugi::xpath_query("string(.)").evaluate_string(entry));
+            for (const auto& speaker : fields["speakers"]) {
+                const std::string& code = speaker.first.Scalar();
+                if (code.size() != 2) throw YAML::Exception(speaker.first.Mark(), "a speaker code has two letters");
+                for (const std::string_view category : {"", "Radio"}) {
+                    own.emplace_back(fmt::format("{}{}.{}_*", name, category, code), RoleOf(speaker.second));
                 }
+            }
+            fields.RefuseOthers();
+            casting.insert(casting.begin() + static_cast<std::ptrdiff_t>(partRules), own.begin(), own.end());
+            partRules += own.size();
+        } catch (const YAML::Exception& fault) {
+            throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), fault.mark.line + 1, fault.msg));
+        }
+    }
+
+    void AddLines(const std::vector<Table>& tables, std::vector<Job>& jobs) {
+        for (const auto& [language, synthesizer] : synthesizers) {
+            const auto table = std::ranges::find(tables, language, &Table::code);
+            if (table == tables.end()) throw std::runtime_error("No part of the texts is in " + language);
+            std::map<std::string, std::string> lines;
+            for (const auto& [key, text] : table->lines) {
+                if (MatchesAny(spoken, key) && !MatchesAny(silent, key)) lines.emplace(key, text);
             }
             for (const auto& [key, text] : lines) jobs.push_back(MakeJob(language, key, text));
         }
     }
 
 private:
+    std::string RoleOf(const YAML::Node& node) const {
+        if (!voices.contains(node.Scalar())) throw YAML::Exception(node.Mark(), "unknown role");
+        return node.Scalar();
+    }
+
     Job MakeJob(const std::string& language, const std::string& key, const std::string& text) {
         const auto rule = std::ranges::find_if(casting, [&](const auto& pair) { return Matches(pair.first, key); });
         if (rule == casting.end()) throw std::runtime_error("Nobody is cast for " + key);
@@ -143,14 +162,18 @@ private:
     std::map<std::string, std::string> synthesizers;             // by language
     std::map<std::string, std::map<std::string, Voice>> voices;  // by role and language
     Pairs casting;
+    std::size_t partRules = 0;  // at the front of the casting
     std::map<std::string, std::vector<std::pair<std::regex, std::string>>> readAs;
 };
 
 }  // namespace
 
-std::vector<Job> ReadVoices(const std::filesystem::path& castFile, const std::filesystem::path& tables) {
+std::vector<Job> ReadVoices(const std::filesystem::path& castFile, const std::filesystem::path& texts,
+                            const std::vector<Table>& tables) {
+    Cast cast(YAML::LoadFile(castFile));
+    for (const std::filesystem::path& part : TextParts(texts)) cast.AddPart(part);
     std::vector<Job> jobs;
-    Cast(YAML::LoadFile(castFile)).AddLines(tables, jobs);
+    cast.AddLines(tables, jobs);
     return jobs;
 }
 

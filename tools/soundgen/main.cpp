@@ -1,4 +1,4 @@
-// soundgen CONTENT OUTPUT: makes the game's sounds and voices. The build runs it; see docs/sound.md.
+// soundgen CONTENT OUTPUT: makes the game's language tables, sounds and voices. The build runs it; see docs/sound.md.
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +14,7 @@
 #include <yaml-cpp/exceptions.h>
 
 #include "Recipes.h"
+#include "Tables.h"
 #include "Voices.h"
 
 namespace soundgen {
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 using Manifest = std::map<std::string, std::string>;
 
 constexpr std::string_view MANIFEST_NAME = "sounds.manifest";
+constexpr std::string_view TEXTS_FOLDER = "texts";
 
 std::vector<Job> CollectJobs(const fs::path& content) {
     std::vector<Job> jobs;
@@ -39,7 +41,10 @@ std::vector<Job> CollectJobs(const fs::path& content) {
     for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(content / "sounds"), {})) {
         if (file.extension() == ".yaml") add(file, ReadRecipes);
     }
-    add(content / "voices.yaml", [&](const fs::path& file) { return ReadVoices(file, content / "Assets/Loca"); });
+    const std::vector<Table> tables = JoinTables(content / TEXTS_FOLDER);
+    std::ranges::move(TableJobs(tables), std::back_inserter(jobs));
+    add(content / "voices.yaml",
+        [&](const fs::path& file) { return ReadVoices(file, content / TEXTS_FOLDER, tables); });
     return jobs;
 }
 
@@ -66,7 +71,7 @@ void Publish(const fs::path& from, const fs::path& to) {
 void Produce(const Job& job, const std::string& hash, const fs::path& output, const Workbench& bench) {
     const char* cache = std::getenv("VORLUNE_SOUND_CACHE");
     if (!cache || !*cache) return Publish(job.make(bench), output / job.address);
-    const fs::path cached = fs::path(cache) / (hash + ".ogg");
+    const fs::path cached = fs::path(cache) / (hash + fs::path(job.address).extension().string());
     if (!fs::exists(cached)) Publish(job.make(bench), cached);
     Publish(cached, output / job.address);
 }

@@ -61,6 +61,14 @@ void MissionScript::AddSpeakers(std::initializer_list<Speaker> speakers) {
     for (const Speaker& speaker : speakers) Dialog::AddSpeaker(speaker.code, fmt::format("NPC.{0}", speaker.character));
 }
 
+void MissionScript::AddParamedicSpeakers() {
+    AddSpeakers({{"PA", "Paramedic"}, {"PM", "Paramedic"}});
+}
+
+void MissionScript::AddVictimAtAmbulanceDialog() {
+    AddDialog("VictimAtRTW", {"GenericRadio.VictimAtRTW", "GenericRadio.GF_Understand_V1"});
+}
+
 void MissionScript::AddDialogs(std::initializer_list<DialogTable::Entry> entries) {
     for (const DialogTable::Entry& entry : entries) AddDialog(entry.id, entry.lines);
 }
@@ -109,12 +117,29 @@ Routine MissionScript::HelpUp(Ref<NPC> victim, Ref<NPC> helper) {
     co_await Seconds(3);
 }
 
-Routine MissionScript::GiveHint(Ref<NPC> leader, std::vector<std::string> goals, std::string whenDone) const {
-    const auto open = std::ranges::find_if_not(goals, [this](const std::string& goal) {
-        return (requiredGoals.Contains(goal) ? requiredGoals : optionalGoals).IsComplete(goal);
-    });
-    if (open != goals.end()) {
-        co_await Talk(leader, std::vector{"Hint_" + *open});
+MissionScript::HintStep MissionScript::HintStep::ForGoals(std::string dialog, std::vector<std::string> goals) {
+    HintStep step;
+    step.dialog = std::move(dialog);
+    step.goals = std::move(goals);
+    return step;
+}
+
+MissionScript::HintStep MissionScript::HintStep::Unless(bool done, std::string dialog) {
+    HintStep step;
+    step.dialog = std::move(dialog);
+    step.isOpen = !done;
+    return step;
+}
+
+Routine MissionScript::GiveHint(Ref<NPC> leader, std::vector<HintStep> steps, std::string whenDone) const {
+    const auto isOpen = [this](const HintStep& step) {
+        if (step.goals.empty()) return step.isOpen;
+        return std::ranges::any_of(step.goals, [this](const std::string& goal) {
+            return !(requiredGoals.Contains(goal) ? requiredGoals : optionalGoals).IsComplete(goal);
+        });
+    };
+    if (const auto open = std::ranges::find_if(steps, isOpen); open != steps.end()) {
+        co_await Talk(leader, std::vector{open->dialog});
     } else if (AllRequiredGoalsComplete()) {
         co_await Talk(leader, std::vector{whenDone});
     }

@@ -50,7 +50,12 @@ protected:
     void AddRequiredGoals(std::initializer_list<std::string_view> keys);
     void AddOptionalGoals(std::initializer_list<std::string_view> keys);
     static void AddSpeakers(std::initializer_list<Speaker> speakers);
+    /// The paramedic's lines name him, whether their code is "PA" or "PM".
+    static void AddParamedicSpeakers();
     void AddDialogs(std::initializer_list<DialogTable::Entry> entries);
+    /// "VictimAtRTW", the radio call that a casualty has been handed over at the stretcher, in shared words: for the
+    /// missions that have none of their own.
+    void AddVictimAtAmbulanceDialog();
 
     /// Does nothing for a goal that is complete already.
     void ReachRequiredGoal(std::string_view name, std::string_view nextToActivate = {});
@@ -70,9 +75,27 @@ protected:
     /// Somebody who has fainted comes round, gets up and spends a moment with his helper.
     static Routine HelpUp(Ref<NPC> victim, Ref<NPC> helper);
 
-    /// The squad leader speaks "Hint_<goal>" for the first of these goals that is not complete, or else `whenDone` if
-    /// every required goal is.
-    Routine GiveHint(Ref<NPC> leader, std::vector<std::string> goals, std::string whenDone) const;
+    /// A step of the squad leader's hints. He speaks its dialog while it is open.
+    struct HintStep {
+        /// "Hint_<goal>", open while that goal is not complete.
+        template <std::convertible_to<std::string_view> Goal>
+        HintStep(const Goal& goal)  // NOLINT(google-explicit-constructor): a chain is mostly a list of goals
+            : dialog(fmt::format("Hint_{}", std::string_view(goal))), goals{std::string(goal)} {}
+        /// Open while any of these goals is not complete, for a hint named otherwise or one that serves several.
+        static HintStep ForGoals(std::string dialog, std::vector<std::string> goals);
+        /// Open until something has happened that no goal records, such as the player entering the burning flat.
+        static HintStep Unless(bool done, std::string dialog);
+
+        std::string dialog;
+        std::vector<std::string> goals;  ///< none when `isOpen` decides
+        bool isOpen = false;
+
+    private:
+        HintStep() = default;
+    };
+
+    /// The squad leader speaks the hint of the first open step, or else `whenDone` if every required goal is complete.
+    Routine GiveHint(Ref<NPC> leader, std::vector<HintStep> steps, std::string whenDone) const;
 
     /// For OnDropAtPOI: true if this is the escape hood being handed to the victim, who then wears it.
     bool TryGiveEscapeHood(const PointOfInterest& receiver, Item& item, Ref<NPC> victim) const;

@@ -9,6 +9,10 @@ void SmokedRooms::Collect() {
     if (const Ref<FloorManager> floors = FloorManager::Instance()) floors->GetSmokedRooms(rooms);
 }
 
+bool SmokedRooms::Holds(std::string_view room) const {
+    return std::ranges::any_of(rooms, [room](const Ref<SmokeRoom>& one) { return one && one->Name() == room; });
+}
+
 bool SmokedRooms::OnSmokeChanged(SmokeRoom& room) {
     // A room that a doorway has drained stays listed, and must not be listed twice when its smoke starts again.
     std::erase(rooms, &room);

@@ -18,6 +18,8 @@ public:
     bool OnSmokeChanged(SmokeRoom& room);
 
     bool IsEmpty() const { return rooms.empty(); }
+    /// Whether the room of that name is among them.
+    bool Holds(std::string_view room) const;
     Ref<SmokeRoom> First() const { return rooms.empty() ? nullptr : rooms.front(); }
 
 private:
