@@ -41,8 +41,9 @@ TEST_F(CrashedLorry, EachStepOfTheRescueIsWithinReachAndLeadsToTheNext) {
     for (const auto& [step, start, seconds, then, tool, item, before] : cases) {
         SCOPED_TRACE(step);
         Restart();
-        std::string level = fmt::format(
-            "- {{prefab: vehicles/crashed_lorry}}\n- {{tag: PlayerStart, at: [{}, 0, {}]}}\n", start.x, start.z);
+        std::string level =
+            fmt::format("- {{prefab: vehicles/crashed_lorry, static: true}}\n- {{tag: PlayerStart, at: [{}, 0, {}]}}\n",
+                        start.x, start.z);
         if (!tool.empty())
             level += fmt::format("- {{prefab: items/{}, at: [{}, 0, {}]}}\n", tool, start.x, start.z + 0.7f);
         Begin(level);
@@ -61,7 +62,7 @@ TEST_F(CrashedLorry, EachStepOfTheRescueIsWithinReachAndLeadsToTheNext) {
 }
 
 TEST_F(CrashedLorry, TheJammedDoorOpensWideOnceTheSpreaderHasCrackedIt) {
-    Begin("[{prefab: vehicles/crashed_lorry}, {tag: PlayerStart, at: [-2.4, 0, 7.9]}]");
+    Begin("[{prefab: vehicles/crashed_lorry, static: true}, {tag: PlayerStart, at: [-2.4, 0, 7.9]}]");
     Complete("POI_Victim");
     Complete("BreakDriverDoor");
     Run(0.5f);

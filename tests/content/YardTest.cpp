@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/navigation/Navigation.h"
 #include "game/support/RigTest.h"
 #include "game/world/interaction/Door.h"
 #include "game/world/interaction/Switch.h"
@@ -14,7 +15,7 @@ protected:
 
 // The gate stands across z = 4 with its street side towards the player, whose start is beside the button post.
 constexpr std::string_view GATE = R"(
-- {{prefab: yard/sliding_gate, at: [0, 0, 4], rotate: 180, with: {{open: {0}}}}}
+- {{prefab: yard/sliding_gate, static: true, at: [0, 0, 4], rotate: 180, with: {{open: {0}}}}}
 - {{tag: PlayerStart, at: [{1}, 0, {2}]}}
 )";
 
@@ -46,7 +47,9 @@ TEST_F(Yard, EitherCargoDoorOpensTheContainerAndThePlayerWalksIn) {
     for (const char* leaf : {"ContainerDoor", "OtherLeaf"}) {
         SCOPED_TRACE(leaf);
         Restart();
-        Begin("[{prefab: yard/container, at: [0, 0, 5], rotate: 180}, {tag: PlayerStart, at: [0, 0, 0.8]}]");
+        Begin(
+            "[{prefab: yard/container, static: true, at: [0, 0, 5], rotate: 180}, {tag: PlayerStart, at: [0, 0, "
+            "0.8]}]");
         LookAt(leaf);
         Hold(Action::Interact, 1.5f);
         Run(3);
@@ -57,6 +60,10 @@ TEST_F(Yard, EitherCargoDoorOpensTheContainerAndThePlayerWalksIn) {
             EXPECT_GT(free.z, 2.9f) << name;
             EXPECT_GT(std::abs(free.x), 1.22f) << name;
         }
+        // Walkers find their way in too, to somebody lying at the far end.
+        const NavPath path = Navigation::FindPath({0, 0, 0}, {0, 0.16f, 7.5f});
+        EXPECT_TRUE(path.reachesGoal);
+        EXPECT_NEAR(path.corners.back().y, 0.16f, 0.1f);
         Walk({0, 1}, 2);
         EXPECT_GT(GetPlayer().Position().z, 3);
         EXPECT_NEAR(GetPlayer().Position().y, 0.16f, 0.05f);
