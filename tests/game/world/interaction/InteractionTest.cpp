@@ -142,6 +142,10 @@ TEST_F(InteractionTest, AKeyOpensTheLocksThatItNamesAndNoOther) {
     EXPECT_THAT(LoadError("- {name: Key_Gate, BoxCollider: {}, Item: {}, Key: {locks: Gate}}\n"
                           "- {name: Gate, BoxCollider: {}, Interaction: {interactionSetup: {itemName: Axe}}}"),
                 HasSubstr("test.yaml:1: 'Gate' opens with 'Axe' already"));
+
+    // A key of a later scene opens a lock of this one.
+    Load("- {name: Key_Hatch, BoxCollider: {}, Item: {}, Key: {locks: Hatch}}");
+    EXPECT_EQ(Get<Interaction>("Hatch").IsInteractionPossible(Get<Item>("Key_Hatch"), reason), Ok);
 }
 
 TEST_F(InteractionTest, HintsOnlyWhileTheHeldItemFitsAndNothingWasTried) {
