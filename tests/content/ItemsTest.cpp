@@ -52,6 +52,7 @@ TEST_F(RealItems, AreTakenUsedAndPutDownByTouch) {
         Begin(fmt::format(R"(
             - {{prefab: items/{0}, at: [0, 0, 1.2], {2}}}
             - {{name: Full, prefab: items/key, at: [0, 0, -5]}}
+            - {{copies: [{{name: Cat}}, {{name: Spider}}], at: [0, 0, -6], BoxCollider: {{}}, Item: {{}}}}
             - name: Job
               at: [0, 1.6, 1.2]
               layer: Interaction

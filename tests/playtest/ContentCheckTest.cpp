@@ -54,6 +54,10 @@ protected:
 };
 
 TEST_F(Checks, FindsEachKindOfFaultInALevelWithFileAndLine) {
+    // The site's locks, which the incident's keys name.
+    Write("site.yaml", R"(- {prefab: doors/plank_door, at: [-3, 0, 3], with: {name: Shed, locked: true}}
+- {prefab: doors/plank_door, at: [3, 0, 3], with: {name: Barn, locked: true}}
+- {name: Key_Barn, prefab: items/key, at: [0, 0, 3], Key: {locks: Barn/Lock}})");
     const auto check = [this](std::string_view script, std::string_view object, bool isListed = false) {
         Write("drill.yaml", fmt::format(R"(- {{name: Script, Drill: {{{}}}}}
 - {{name: Thing, {}}}
@@ -61,9 +65,10 @@ TEST_F(Checks, FindsEachKindOfFaultInALevelWithFileAndLine) {
 - {{name: Walker, prefab: people/man, at: [2, 0, 2]}}
 - {{name: Spot}})",
                                         script, object));
-        return CheckLevel(config, {"scenes/rig.yaml", "drill.yaml"}, isListed).faults;
+        return CheckLevel(config, {"site.yaml", "scenes/rig.yaml", "drill.yaml"}, isListed).faults;
     };
     EXPECT_THAT(check("", "at: 0"), testing::IsEmpty());
+    EXPECT_THAT(check("", "prefab: items/key, Key: {locks: Shed/Lock}"), testing::IsEmpty());
     EXPECT_THAT(check("", "at: 0", true), ElementsAre(AllOf(HasSubstr("drill.yaml:1"), HasSubstr("_CUTSCENE"))))
         << "a mission of the list begins with an intro";
     EXPECT_THAT(check("", "children: [{name: _CUTSCENE, TimelineDirector: {length: 1}}]", true),
@@ -85,7 +90,12 @@ TEST_F(Checks, FindsEachKindOfFaultInALevelWithFileAndLine) {
          "no dialog 'Bye'"},
         {"", "prefab: smoke/room, SmokeRoom: {flammableObjectsRef: 7}", "drill.yaml:2", "no fire has the hash 7"},
         {"", "prefab: smoke/room, SmokeRoom: {smokeExit: [8]}", "drill.yaml:2", "no door has the hash 8"},
-        {"", "prefab: items/key, Key: {locks: Shed/Lock}", "drill.yaml:2", "There is no object 'Shed/Lock'"},
+        {"", "prefab: items/key, Key: {locks: Shed/Latch}", "drill.yaml:2", "There is no object 'Shed/Latch'"},
+        {"", "prefab: items/key, Key: {locks: Barn/Lock}", "drill.yaml:2", "'Lock' opens with 'Key_Barn' already"},
+        {"", "BoxCollider: {}, Interaction: {interactionSetup: {itemName: Key_Barn}}", "drill.yaml:2",
+         "wants 'Key_Barn' by name"},
+        {"", "prefab: items/cat_basket, with: {full: Thing}", "cat_basket.yaml:5",
+         "no item 'Cat' to combine with (object 'Thing')"},
         {"", "place: Kerb", "drill.yaml:2", "There is no place 'Kerb'"},
     };
     for (const auto& [script, object, where, fault] : cases) {

@@ -43,7 +43,7 @@ constexpr std::string_view COURSE = R"(
         - {name: Vault, Room: {area: [3, 4, 6, 8]}}
         - {prefab: doors/front_door, at: [1.9, 0, 0], with: {name: Door_Front}}
         - {prefab: doors/room_door, at: [3, 0, 1.5], rotate: 180, with: {name: Door_Store}}
-        - {prefab: doors/front_door, at: [4.5, 0, 8], with: {name: Door_Vault, locked: true, key: SpareKey}}
+        - {prefab: doors/front_door, at: [4.5, 0, 8], with: {name: Door_Vault, locked: true}}
     - {name: Stairs, at: [0.56, 0, 2], Stairs: {rise: 2.8, run: 4, width: 1, railing: Right}}
     - {name: UpperFloor, at: [0, 2.8, 0], Storey: {}, children: [{name: Loft, Room: {area: [0, 0, 6, 8]}}]}
 - {name: Lever, at: [5.8, 4, 1], layer: Interaction, BoxCollider: {size: 0.15}, Interaction: {interactionSetup: {duration: 2}}}
@@ -55,7 +55,7 @@ constexpr std::string_view COURSE = R"(
 - {name: Coin, at: [5.8, 0.1, 2], layer: Interaction, BoxCollider: {size: 0.1}, Item: {}}
 - {name: Platform, at: [-8, 1.5, 2.7], static: true, BoxCollider: {size: [4, 3, 4]}}
 - {prefab: player/ladder, at: [-8, 0, 0]}
-- {name: SpareKey, at: [-7, 3.05, 4], layer: Interaction, BoxCollider: {size: 0.1}, Item: {}}
+- {name: SpareKey, at: [-7, 3.05, 4], layer: Interaction, BoxCollider: {size: 0.1}, Item: {}, Key: {locks: Door_Vault/Lock}}
 - {name: Bystander, prefab: people/man, at: [1.7, 0, -2]}
 - {name: Screen, at: [11, 1.5, -4], static: true, BoxCollider: {size: [0.2, 3, 8]}}
 - {name: Bin, prefab: fire/fire, at: [13, 0, -4], with: {size: [0.5, 0.8, 0.5]}, FlammableObject: {ignitionCountdown: 0}}

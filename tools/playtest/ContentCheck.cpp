@@ -1,5 +1,6 @@
 #include "ContentCheck.h"
 
+#include <map>
 #include <set>
 
 #include "Menus.h"
@@ -20,7 +21,9 @@
 #include "game/shell/LocalizedText.h"
 #include "game/world/fire/FlammableObject.h"
 #include "game/world/interaction/Door.h"
+#include "game/world/interaction/Interaction.h"
 #include "game/world/interaction/SmokeDetector.h"
+#include "game/world/items/Key.h"
 
 namespace com::brantov::vorlune::playtest {
 namespace {
@@ -64,6 +67,7 @@ private:
     void CheckDialogEffects(const Mission& mission);
     template <class T>
     void CheckHashes(std::string_view field, std::string_view kind);
+    void CheckKeys();
     void CheckWalkTargets(Mission& mission);
 
     CheckResult& result;
@@ -196,6 +200,7 @@ void Inspection::CheckMission(bool needsIntro) {
     CheckHashes<Door>("connectionHashes", "door");
     CheckHashes<FlammableObject>("flammableObjectsRef", "fire");
     CheckHashes<SmokeDetector>("smokedetectorRef", "smoke detector");
+    CheckKeys();
 
     // Vehicles come to rest during the intro, and walkers have to go round them.
     while (!Mission::Active() && Time::RealNow() < LONGEST_INTRO) Step();
@@ -234,6 +239,23 @@ void Inspection::CheckHashes(std::string_view field, std::string_view kind) {
         for (const int hash : FieldValues<int>(*component, field)) {
             if (hash != 0 && !known.contains(hash)) Report(Where(*component), "no {} has the hash {}", kind, hash);
         }
+    }
+}
+
+void Inspection::CheckKeys() {
+    std::map<std::string, std::vector<Ref<Interaction>>, std::less<>> locksOfKey;
+    for (const Ref<Key>& key : FindAllOfType<Key>(Inactive::Include)) {
+        std::vector<Ref<Interaction>>& locks = locksOfKey[key->Name()];
+        ForEachValue<Link<Interaction>>(
+            *key, [&](std::string_view, const Link<Interaction>& lock) { locks.push_back(lock); });
+    }
+    // A lock that wants a key by its name, though the key does not name the lock, is keyed the old way.
+    for (const Ref<Interaction>& lock : FindAllOfType<Interaction>(Inactive::Include)) {
+        ForEachValue<InteractionSetup>(*lock, [&](std::string_view, const InteractionSetup& setup) {
+            const auto key = locksOfKey.find(setup.itemName);
+            if (key == locksOfKey.end() || std::ranges::count(key->second, lock) > 0) return;
+            Report(Where(*lock), "wants '{0}' by name; let the Key of '{0}' name this lock", setup.itemName);
+        });
     }
 }
 

@@ -126,8 +126,8 @@ std::vector<DataNode> ExactItems(const DataNode& node, std::size_t count) {
 }
 
 Tracked& ReadReference(const DataNode& node, const ReadContext& context, const std::type_info& type,
-                       bool (*fits)(Tracked&)) {
-    SceneObject& object = context.FindObject(node);
+                       bool (*fits)(Tracked&), bool isLink) {
+    SceneObject& object = isLink ? context.FindLinked(node) : context.FindObject(node);
     if (fits(object)) return object;
     if (fits(object.GetTransform())) return object.GetTransform();
     for (const auto& component : object.Components()) {

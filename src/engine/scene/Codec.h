@@ -23,6 +23,8 @@ public:
     virtual ~ReadContext() = default;
     /// The object that `path` names, seen from the object being read. Throws ContentError.
     virtual SceneObject& FindObject(const DataNode& path) const;
+    /// The same, but a name that a scene file wrote and that its file lacks is sought in the running scenes.
+    virtual SceneObject& FindLinked(const DataNode& path) const { return FindObject(path); }
     /// The object being read; null in an asset.
     virtual SceneObject* Self() const { return nullptr; }
 };
@@ -79,9 +81,10 @@ void Read(const DataNode& node, Color& value);
 void Read(const DataNode& node, DataNode& value);
 int ReadEnum(const DataNode& node, std::span<const std::string_view> names);
 std::vector<DataNode> ExactItems(const DataNode& node, std::size_t count);
-/// The named object itself, its transform or one of its components: the first that `fits`.
+/// The named object itself, its transform or one of its components: the first that `fits`. A link may name an
+/// object of another running scene.
 Tracked& ReadReference(const DataNode& node, const ReadContext& context, const std::type_info& type,
-                       bool (*fits)(Tracked&));
+                       bool (*fits)(Tracked&), bool isLink = false);
 }  // namespace detail
 
 template <PlainValue V>
@@ -165,4 +168,30 @@ struct Codec<Ref<T>> {
     }
 };
 
+/// A reference between things that a level's scenes keep apart, such as a key in the incident and the door in the
+/// site that it opens. It is written like a reference, and means the same within its file; a name that a scene file
+/// wrote and that nothing in that file bears is the one object of that name in the running scenes. Within a prefab it
+/// is an ordinary reference.
+template <class T>
+class Link : public Ref<T> {
+public:
+    using Ref<T>::Ref;
+    Link(const Ref<T>& ref) : Ref<T>(ref) {}
+};
+
+template <class T>
+struct Codec<Link<T>> {
+    static Link<T> Read(const DataNode& node, const ReadContext& context) {
+        if (node.IsNull()) return {};
+        const auto fits = [](Tracked& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
+        return Ref<T>(dynamic_cast<T*>(&detail::ReadReference(node, context, typeid(T), fits, true)));
+    }
+    static void Walk(Link<T>& link, std::string_view field, ValueWalker& walker) {
+        Codec<Ref<T>>::Walk(link, field, walker);
+    }
+};
+
 }  // namespace engine
+
+template <class T>
+struct fmt::formatter<engine::Link<T>> : fmt::formatter<engine::Ref<T>> {};

@@ -15,7 +15,7 @@ class Schema;
 
 /// Base of every behaviour. Its life:
 ///
-///     OnBuild, OnValidate -> OnCreate -> OnEnable -> OnStart -> updates -> OnDisable -> OnDestroy
+///     OnBuild, OnValidate, OnLinked -> OnCreate -> OnEnable -> OnStart -> updates -> OnDisable -> OnDestroy
 ///
 /// All fields and references of a scene are set before the first of these. OnCreate comes when the object is first
 /// active, also for a disabled component; OnDestroy only if OnCreate came. A fault thrown by a callback is logged and
@@ -58,6 +58,9 @@ protected:
     virtual void OnBuild() {}
     /// After every OnBuild of the file: the place to Refuse it. The running scenes must not be touched yet.
     virtual void OnValidate() {}
+    /// Once the whole file is valid, active or not: the place to change what its links reach in other scenes. It may
+    /// not refuse. Not called for a copy.
+    virtual void OnLinked() {}
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     /// Once, before the first update.

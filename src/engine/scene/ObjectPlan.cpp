@@ -8,6 +8,12 @@
 namespace engine {
 
 ObjectPlan& ObjectPlan::Resolve(const DataNode& path, const ObjectPlan& fileRoot) {
+    ObjectPlan* found = Find(path, fileRoot);
+    if (!found) path.Refuse(fmt::format("There is no object '{0}'", path.Text()));
+    return *found;
+}
+
+ObjectPlan* ObjectPlan::Find(const DataNode& path, const ObjectPlan& fileRoot) {
     const std::string text = path.Text();
     ObjectPlan* at = this;
     std::string_view rest = text;
@@ -23,8 +29,7 @@ ObjectPlan& ObjectPlan::Resolve(const DataNode& path, const ObjectPlan& fileRoot
         }
     }
     // The plan without a parent only holds the file's objects; it is none itself.
-    if (!at || !at->parent || text.empty()) path.Refuse(fmt::format("There is no object '{0}'", text));
-    return *at;
+    return at && at->parent && !text.empty() ? at : nullptr;
 }
 
 void ObjectPlan::Rethrow(const std::exception& fault) const {

@@ -33,6 +33,8 @@ struct ComponentPlan {
 struct ObjectPlan {
     /// Follows a reference as docs/scene-files.md tells it, never looking outside `fileRoot`. Throws ContentError.
     ObjectPlan& Resolve(const DataNode& path, const ObjectPlan& fileRoot);
+    /// The same, but null where there is no such object; two of a name still throw.
+    ObjectPlan* Find(const DataNode& path, const ObjectPlan& fileRoot);
     std::string Name() const { return names.empty() ? "" : names.back(); }
 
     /// Runs `work`, adding this object's name to a fault in it.

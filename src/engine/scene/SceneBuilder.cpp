@@ -6,6 +6,54 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+/// Below `level`, the nearest objects of that name: those of the first depth that has any.
+std::vector<SceneObject*> NearestBelow(std::vector<Transform*> level, std::string_view name) {
+    while (!level.empty()) {
+        std::vector<Transform*> next;
+        std::vector<SceneObject*> found;
+        for (const Transform* transform : level) {
+            for (Transform* child : transform->Children()) {
+                if (child->Object().Name() == name) found.push_back(&child->Object());
+                next.push_back(child);
+            }
+        }
+        if (!found.empty()) return found;
+        level = std::move(next);
+    }
+    return {};
+}
+
+/// Every object of that name, at any depth of the running scenes.
+void CollectNamed(const std::vector<Transform*>& transforms, std::string_view name, std::vector<SceneObject*>& found) {
+    for (Transform* transform : transforms) {
+        if (transform->Object().Name() == name) found.push_back(&transform->Object());
+        CollectNamed(transform->Children(), name, found);
+    }
+}
+
+/// The first step is the one object of its name in all running scenes, and each further one the nearest below.
+SceneObject* FindInRunningScenes(const DataNode& path) {
+    const std::string text = path.Text();
+    std::vector<SceneObject*> found;
+    std::string_view rest = text;
+    for (bool isFirst = true; !rest.empty(); isFirst = false) {
+        const std::string_view step = rest.substr(0, rest.find('/'));
+        rest.remove_prefix(std::min(step.size() + 1, rest.size()));
+        if (step.empty() || step == "." || step == "..") return nullptr;
+        if (isFirst) {
+            for (const auto& scene : Global<Scenes>().All()) CollectNamed(scene->Roots(), step, found);
+        } else {
+            found = NearestBelow({&found.front()->GetTransform()}, step);
+        }
+        if (found.empty()) return nullptr;
+        if (found.size() > 1) path.Refuse(fmt::format("More than one object is called '{0}'", step));
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace
 
 void SceneBuilder::Build(Scene& scene, Transform* parent) {
     const auto& roots = planner.Top().children;
@@ -20,6 +68,7 @@ void SceneBuilder::Build(Scene& scene, Transform* parent) {
         ForEachComponent(&SceneBuilder::ReadFields);
         ForEachComponent(&SceneBuilder::Generate);
         ForEachComponent(&SceneBuilder::Validate);
+        ForEachComponent(&SceneBuilder::Link);
     } catch (...) {
         std::vector<Ref<SceneObject>> made;
         for (const auto& root : roots) made.emplace_back(root->built);
@@ -79,8 +128,20 @@ void SceneBuilder::Validate(const ComponentPlan& component) {
     component.built->OnValidate();
 }
 
+void SceneBuilder::Link(const ComponentPlan& component) {
+    component.built->OnLinked();
+}
+
 SceneObject& SceneBuilder::FindObject(const DataNode& path) const {
     return *current->Resolve(path, planner.FileRootOf(path)).built;
+}
+
+SceneObject& SceneBuilder::FindLinked(const DataNode& path) const {
+    const ObjectPlan& fileRoot = planner.FileRootOf(path);
+    if (&fileRoot != &planner.Top()) return FindObject(path);
+    if (const ObjectPlan* inFile = current->Find(path, fileRoot)) return *inFile->built;
+    if (SceneObject* outside = FindInRunningScenes(path)) return *outside;
+    path.Refuse(fmt::format("There is no object '{0}' in this file or a running scene", path.Text()));
 }
 
 SceneObject* SceneBuilder::Self() const {

@@ -28,8 +28,10 @@ private:
     void ReadFields(const ComponentPlan& component);
     void Generate(const ComponentPlan& component);
     void Validate(const ComponentPlan& component);
+    void Link(const ComponentPlan& component);
 
     SceneObject& FindObject(const DataNode& path) const override;
+    SceneObject& FindLinked(const DataNode& path) const override;
     SceneObject* Self() const override;
 
     ObjectPlanner& planner;

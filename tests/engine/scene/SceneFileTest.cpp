@@ -30,11 +30,15 @@ struct Gadget final : Component {
         schema.Field("other", &Gadget::other);
         schema.Field("onUse", &Gadget::onUse);
         schema.Field("spare", &Gadget::spare);
+        schema.Field("link", &Gadget::link);
         schema.Method("Add", &Gadget::Add);
     }
     void Add(int amount) { count += amount; }
     void OnValidate() override {
         if (count < 0) Refuse("Too few");
+    }
+    void OnLinked() override {
+        if (link) Log::Info("Gadget linked to {0}", link->Object());
     }
     void OnCreate() override { Log::Info("Gadget created"); }
 
@@ -43,6 +47,7 @@ struct Gadget final : Component {
     Color color;
     std::vector<Wire> wires;
     Ref<Gadget> other;
+    Link<Gadget> link;
     BoundMethods onUse;
     Prefab spare;
 };
@@ -193,6 +198,38 @@ TEST_F(SceneFileTest, AnObjectStandsAtAPlaceThatASceneNames) {
         {"- {name: Bay, Place: }\n- {place: Bay}", "test.yaml:2: More than one place is called 'Bay'"},
     };
     for (const auto& [text, message] : rows) EXPECT_THAT(LoadError(text), HasSubstr(message));
+}
+
+TEST_F(SceneFileTest, ALinkReachesIntoTheRunningScenesWhereAReferenceStaysInItsFile) {
+    AddFile("prefabs/padlock.yaml", "Gadget: {link: Gate}");
+    Load(R"(
+- name: Site
+  children:
+    - {name: Shed, children: [{name: Lock, Gadget: {}}]}
+    - {name: Gate, Gadget: {}, children: [{name: Lock, Gadget: {}}]}
+)");
+    Load(R"(
+- {name: ShedKey, Gadget: {link: Shed/Lock}}
+- {name: GateKey, Gadget: {link: Gate}}
+- {name: Gate, Gadget: {}}
+)");
+    const SceneObject& lock = Get<Gadget>("ShedKey").link->Object();
+    EXPECT_EQ(lock.GetTransform().Parent()->Object().Name(), "Shed");
+    EXPECT_EQ(&lock.GetScene(), &Object("Site").GetScene());
+    EXPECT_EQ(&Get<Gadget>("GateKey").link->Object().GetScene(), &Object("ShedKey").GetScene());
+    EXPECT_EQ(CountLog("Gadget linked"), 2);
+
+    const std::pair<std::string, std::string> rows[] = {
+        {"- {Gadget: {other: Shed/Lock}}", "test.yaml:1: There is no object 'Shed/Lock' (object"},
+        {"- {Gadget: {link: Shed/Latch}}",
+         "test.yaml:1: There is no object 'Shed/Latch' in this file or a running scene"},
+        {"- {Gadget: {link: Lock}}", "test.yaml:1: More than one object is called 'Lock'"},
+        {"- {prefab: padlock}", "padlock.yaml:1: There is no object 'Gate' (object"},
+        // Nothing outside is changed for a file that is refused.
+        {"- {Gadget: {link: Shed/Lock}}\n- {Gadget: {count: -1}}", "Too few"},
+    };
+    for (const auto& [text, message] : rows) EXPECT_THAT(LoadError(text), HasSubstr(message));
+    EXPECT_EQ(CountLog("Gadget linked"), 2);
 }
 
 TEST_F(SceneFileTest, GarbledTextLoadsOrIsRefused) {

@@ -92,7 +92,8 @@ TEST_F(PlayerHands, SaysWhyATargetOffersNothing) {
          "",
          "You need your hands free for this"},
         {"a part that fits elsewhere",
-         ItemAt("Nozzle", -0.4f, "targetItem: Hose, itemToActivate: Lamp", "CombineItem") + ItemAt("Lamp", 0.4f),
+         ItemAt("Nozzle", -0.4f, "targetItem: Hose, itemToActivate: Lamp", "CombineItem") + ItemAt("Lamp", 0.4f) +
+             ItemAt("Hose", 4),
          {"Nozzle"},
          "Lamp",
          "",

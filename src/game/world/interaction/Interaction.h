@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/world/interaction/ActionEffectDescription.h"
@@ -40,6 +41,9 @@ protected:
 struct InteractionSetup {
     static void Describe(Schema<InteractionSetup>& schema);
 
+    /// What a lock's ordinary way wants until a Key names the lock: no item bears it, so only force opens the lock.
+    static constexpr std::string_view NO_KEY = "(key)";
+
     float duration = 1;  ///< seconds of work
     float staminaCost = 1;
     std::string itemName;  ///< the item to hold; empty for bare hands
@@ -72,6 +76,10 @@ public:
     void Trigger();
     /// The ordinary way wants that item from now on.
     void FitKey(std::string_view itemName);
+    /// What the ordinary way wants: empty for bare hands.
+    std::string_view OrdinaryItemName() const {
+        return interactionSetup.empty() ? std::string_view() : interactionSetup.front().itemName;
+    }
 
     bool ShouldShowHint() const override;
 

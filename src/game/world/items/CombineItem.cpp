@@ -14,6 +14,15 @@ void CombineItem::Describe(Schema<CombineItem>& schema) {
     schema.Field("itemToActivate", &CombineItem::itemToActivate).Required();
 }
 
+void CombineItem::OnValidate() {
+    Item::OnValidate();
+    std::vector<Ref<Item>> items = FindAllOfType<Item>(Inactive::Include);
+    std::ranges::copy(Object().GetScene().FindAll<Item>(Inactive::Include), std::back_inserter(items));
+    const auto isTarget = [this](const Ref<Item>& item) { return item->Name() == targetItem; };
+    if (std::ranges::none_of(items, isTarget))
+        Refuse(fmt::format("There is no item '{0}' to combine with", targetItem));
+}
+
 Routine CombineItem::Combine(Ref<Inventory> holder, Ref<Item> target) {
     TransformBackup targetPlace;
     targetPlace.CopyFrom(target->GetTransform());

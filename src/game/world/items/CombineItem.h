@@ -16,8 +16,10 @@ public:
     Routine Combine(Ref<Inventory> holder, Ref<Item> target);
 
 private:
-    std::string targetItem;
-    Ref<Item> itemToActivate;  ///< waits out of sight, usually below the ItemDeposit
+    void OnValidate() override;
+
+    std::string targetItem;     ///< an item's name, of this file or a running scene
+    Link<Item> itemToActivate;  ///< waits out of sight, usually below the ItemDeposit
 };
 
 }  // namespace com::brantov::vorlune

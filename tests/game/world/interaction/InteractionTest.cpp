@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/Animator.h"
 #include "game/mission/Failures.h"
 #include "game/shell/LocaMgr.h"
@@ -10,6 +12,7 @@ namespace {
 
 using enum InteractionQueryResult;
 using InteractionTest = WorldTest;
+using testing::HasSubstr;
 
 TEST_F(InteractionTest, RunsItsCourseAndTellsTheMission) {
     BeginLevel(R"(
@@ -122,16 +125,27 @@ TEST_F(InteractionTest, AKeyOpensTheLocksThatItNamesAndNoOther) {
 - {name: Key_Shed, BoxCollider: {}, Item: {}, Key: {locks: [Shed/Lock, Gate]}}
 - {name: Halligan, BoxCollider: {}, Item: {}}
 - name: Shed
-  children: [{name: Lock, BoxCollider: {}, Interaction: {interactionSetup: [{itemName: Key}, {itemName: Halligan}]}}]
+  children: [{name: Lock, BoxCollider: {}, Interaction: {interactionSetup: [{itemName: (key)}, {itemName: Halligan}]}}]
 - {name: Gate, BoxCollider: {}, Interaction: {}}
-- {name: Hatch, BoxCollider: {}, Interaction: {interactionSetup: {itemName: Key}}}
+- {name: Hatch, BoxCollider: {}, Interaction: {responseIfNonInteractive: Action.Locked, interactionSetup: {itemName: (key)}}}
 )");
     std::string reason;
     for (const std::string_view name : {"Lock", "Gate"}) {
         EXPECT_EQ(Get<Interaction>(name).IsInteractionPossible(Get<Item>("Key_Shed"), reason), Ok) << name;
     }
     EXPECT_EQ(Get<Interaction>("Lock").IsInteractionPossible(Get<Item>("Halligan"), reason), Ok);
-    EXPECT_EQ(Get<Interaction>("Hatch").IsInteractionPossible(Get<Item>("Key_Shed"), reason), WrongItem);
+    // A lock that no key names opens to nothing, and says that it is locked.
+    for (const Ref<Item>& held : {Ref<Item>(), Ref<Item>(Get<Item>("Key_Shed"))}) {
+        EXPECT_EQ(Get<Interaction>("Hatch").IsInteractionPossible(held, reason), WrongItem);
+        EXPECT_EQ(reason, LocaMgr::GetLocaText("Action.Locked"));
+    }
+    EXPECT_THAT(LoadError("- {name: Key_Gate, BoxCollider: {}, Item: {}, Key: {locks: Gate}}\n"
+                          "- {name: Gate, BoxCollider: {}, Interaction: {interactionSetup: {itemName: Axe}}}"),
+                HasSubstr("test.yaml:1: 'Gate' opens with 'Axe' already"));
+
+    // A key of a later scene opens a lock of this one.
+    Load("- {name: Key_Hatch, BoxCollider: {}, Item: {}, Key: {locks: Hatch}}");
+    EXPECT_EQ(Get<Interaction>("Hatch").IsInteractionPossible(Get<Item>("Key_Hatch"), reason), Ok);
 }
 
 TEST_F(InteractionTest, HintsOnlyWhileTheHeldItemFitsAndNothingWasTried) {
