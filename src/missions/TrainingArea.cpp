@@ -104,13 +104,13 @@ private:
     static constexpr float SIDEWAYS = 90;
     static constexpr float GAZE_HEIGHT = 0.8f;
     static constexpr float TIRED = 0.75f;      // of his stamina
-    static constexpr double DUCK_SECONDS = 3;  // that he stays down
+    static constexpr double DUCK_SECONDS = 3;  // after he first got down, before standing counts
 
     /// What he has done since he was let go. A lesson that asks for something he has already done takes it as done.
     struct Practice {
         float degreesLooked = 0;
         float metresWalked = 0;
-        bool hasDucked = false;  // and stood up again
+        bool hasDucked = false;  // and stood up again, at least DUCK_SECONDS later
         bool hasTired = false;
     };
 
@@ -248,16 +248,15 @@ Routine TrainingArea::PlayTutorial() {
 }
 
 Routine TrainingArea::WatchTrainee() {
-    for (std::optional<double> crouchedAt;; co_await NextFrame()) {
+    for (std::optional<double> firstCrouched;; co_await NextFrame()) {
         const Player& trainee = Trainee();
         practice.degreesLooked += glm::length(trainee.LookSpeed()) * Time::Delta();
         practice.metresWalked += trainee.Speed() * Time::Delta();
         practice.hasTired = practice.hasTired || trainee.Stamina() <= TIRED;
-        if (trainee.IsCrouching() && !crouchedAt) crouchedAt = Time::Now();
-        if (!trainee.IsCrouching() && crouchedAt) {
-            practice.hasDucked = practice.hasDucked || Time::Now() - *crouchedAt >= DUCK_SECONDS;
-            crouchedAt.reset();
-        }
+        if (trainee.IsCrouching() && !firstCrouched) firstCrouched = Time::Now();
+        // Up again a while after he first got down, however long he stayed there.
+        practice.hasDucked = practice.hasDucked ||
+                             (firstCrouched && !trainee.IsCrouching() && Time::Now() - *firstCrouched >= DUCK_SECONDS);
     }
 }
 
