@@ -74,7 +74,7 @@ TEST_F(SmokeTest, AFireFillsItsRoomRingsItsDetectorAndHeatsIt) {
 }
 
 TEST_F(SmokeTest, LeaksThroughAnOpenDoorButNoCurtainAtAnyFrameRate) {
-    for (const float framesPerSecond : {30.0f, 60.0f, 144.0f}) {
+    for (const float framesPerSecond : {10.0f, 15.0f, 30.0f, 60.0f, 144.0f}) {
         SCOPED_TRACE(framesPerSecond);
         Restart();
         frameTime = 1 / framesPerSecond;
