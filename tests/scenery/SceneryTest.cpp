@@ -129,6 +129,35 @@ TEST_F(Scenery, LaterPatchesOfAYardReplaceEarlierOnes) {
     EXPECT_EQ(Physics::Raycast({{3, 1, 1}, -UP}, 5)->collider->Object().Tag(), "");
 }
 
+TEST_F(Scenery, ATunnelBendsWithItsCurveAndItsWallsStandBackAtNichesAndPassages) {
+    Load(R"(
+- name: Tube
+  Tunnel: {length: 120, straight: 40, curve: 100, walkways: [1, 1.5], kerb: 0.2, wallHeight: 4, vault: 2,
+           niches: [[20, 1]], niche: [2, 2.4, 1]}
+  children:
+    - {name: Passage, at: [-4.5, 0.2, 30], Opening: {size: [1, 2]}}
+)");
+    const struct {
+        Vec3 from;
+        Vec3 direction;
+        float distance;
+    } rays[] = {
+        {{0, 1, 10}, RIGHT, 5},      {{0, 1, 10}, -RIGHT, 4.5f},     // the walls, beyond the walkways
+        {{0, 1, 20}, RIGHT, 6},      {{0, 2.8f, 20}, RIGHT, 5},      // the niche, and the wall above it
+        {{0, 1, 30}, -RIGHT, 99},    {{0, 1, 10}, UP, 5},            // through the passage; up to the vault's crown
+        {{2, 1, 10}, -UP, 1},        {{4.5f, 1, 10}, -UP, 0.8f},     // the road, and the walkway 0.2 higher
+        {{0, 1, 0.5f}, FORWARD, 99}, {{0, 1, 41}, FORWARD, 29.33f},  // into the bend, to the wall outside it
+    };
+    for (const auto& ray : rays) EXPECT_NEAR(Distance(ray.from, ray.direction), ray.distance, 0.05f) << &ray - rays;
+
+    // A quarter of the way round the bend, the tube runs 45 degrees to the right.
+    const Vec3 middle{100 * (1 - std::cos(glm::quarter_pi<float>())), 1, 40 + 100 * std::sin(glm::quarter_pi<float>())};
+    const Vec3 across = Normalized(Vec3(1, 0, -1));
+    EXPECT_NEAR(Distance(middle, across), 5, 0.05f);
+    EXPECT_NEAR(Distance(middle, -across), 4.5f, 0.05f);
+    EXPECT_TRUE(IsNear(Object("Passage").GetTransform().Forward(), RIGHT));
+}
+
 TEST_F(Scenery, RefusesWhatCannotBeBuilt) {
     const std::pair<const char*, const char*> cases[] = {
         {"[{Storey: {}, children: [{name: A, Room: {area: [0, 0, 3, 3]}}, {Room: {area: [2, 0, 5, 3]}}]}]",
@@ -143,6 +172,10 @@ TEST_F(Scenery, RefusesWhatCannotBeBuilt) {
         {"[{Stairs: {rise: 100000, run: 200000}}]", "too long"},
         {"[{Landscape: {hillWidth: 1e-30}}]", "a metre wide"},
         {"[{Meadow: {area: [[0, 0, 1, 1]], count: -2000000000}}]", "count"},
+        {"[{Tunnel: {curve: 8}}]", "tighter"},
+        {"[{Tunnel: {niches: [[10, 1], [11, 1]]}}]", "overlap"},
+        {"[{Tunnel: {length: 50, niches: [[49.5, -1]]}}]", "not in the tunnel"},
+        {"[{Tunnel: {}, children: [{at: [0, 0, 10], Opening: {}}]}]", "no wall"},
     };
     for (const auto& [scene, fault] : cases) EXPECT_THAT(LoadError(scene), testing::HasSubstr(fault));
 }
