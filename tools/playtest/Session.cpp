@@ -87,7 +87,7 @@ void Session::Shot(std::string_view name) {
     const std::filesystem::path file = options.shots / fmt::format("{}.png", name);
     std::filesystem::create_directories(file.parent_path());
     GetDisplay()->Draw();
-    if (!GetDisplay()->Capture().SavePng(file)) throw StepFailure("{} can't be written", file.string());
+    if (!GetDisplay()->Capture().Save(file)) throw StepFailure("{} can't be written", file.string());
     Note(fmt::format("{} shows {} triangles", file.string(), GetDisplay()->Stats().triangles));
 }
 

@@ -43,7 +43,7 @@ void Parse(CLI::App& app, Request& request, int argc, char** argv) {
     std::string size;
     app.add_option("scenes", request.scenes, "Addresses of scenes, loaded together");
     app.add_option("--prefab", request.prefabs, "A prefab, a folder of them, or {prefab: name, with: {...}}");
-    app.add_option("-o,--output", request.output, "The PNG to write")->capture_default_str();
+    app.add_option("-o,--output", request.output, "The PNG, or JPEG for .jpg, to write")->capture_default_str();
     app.add_option("--from", from, "The camera's place: x,y,z");
     app.add_option("--to", to, "What it looks at: x,y,z");
     app.add_option("--view", views, "One of several views: x,y,z:x,y,z");
@@ -96,7 +96,7 @@ int Run(const Request& request) {
     for (const std::string& name : request.prefabs) {
         for (const std::string& prefab : PrefabsOf(name)) Guarded([&] { studio.ShootPrefab(prefab); });
     }
-    if (!studio.Pictures().empty()) ContactSheet(studio.Pictures(), request.columns).SavePng(request.output);
+    if (!studio.Pictures().empty()) ContactSheet(studio.Pictures(), request.columns).Save(request.output);
     return errors == 0 ? 0 : 1;
 }
 

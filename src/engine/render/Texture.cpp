@@ -142,7 +142,7 @@ Color Texture::Texel(int x, int y) const {
     return Color::From(value / 255.0f);
 }
 
-bool Texture::SavePng(const std::filesystem::path& path) const {
+bool Texture::Save(const std::filesystem::path& path) const {
     const SurfacePointer surface = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
     if (surface) {
         const int step = BytesPerTexel();
@@ -152,7 +152,10 @@ bool Texture::SavePng(const std::filesystem::path& path) const {
             const std::uint8_t* source = &all[static_cast<std::size_t>(y) * size.x * step];
             for (int i = 0; i < size.x * 4; ++i) row[i] = source[i * step / 4];
         }
-        if (IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+        constexpr int JPEG_QUALITY = 90;
+        const bool saved = path.extension() == ".jpg" ? IMG_SaveJPG(surface.get(), path.c_str(), JPEG_QUALITY) == 0
+                                                      : IMG_SavePNG(surface.get(), path.c_str()) == 0;
+        if (saved) return true;
     }
     Log::Error("Could not write {}: {}", path.string(), SDL_GetError());
     return false;

@@ -54,8 +54,8 @@ public:
     /// Frees the texels of such a picture. `Texels()` draws them again from the file when asked.
     void LetTexelsGo() const;
 
-    /// False, with a logged error, when the file can't be written.
-    bool SavePng(const std::filesystem::path& path) const;
+    /// A JPEG for a path that ends in ".jpg", else a PNG. False, with a logged error, when the file can't be written.
+    bool Save(const std::filesystem::path& path) const;
 
     std::uint32_t Version() const { return version; }
     const Identity& GetIdentity() const { return identity; }

@@ -45,11 +45,16 @@ TEST_F(RenderTest, PicturesLoadFromTheBottomUpAndDamagedOnesAreReported) {
     const Asset<Texture> pennant = LoadAsset<Texture>("pennant.svg");
     EXPECT_EQ(pennant->NominalSize(), Vec2(6, 3));
     EXPECT_EQ(pennant->Texel(0, 0), Color(0, 0, 1, 1));
-    ASSERT_TRUE(flag->AtSize({16, 8}).SavePng(TempFolder() / "flag.png"));
+    ASSERT_TRUE(flag->AtSize({16, 8}).Save(TempFolder() / "flag.png"));
     Global<Content>().AddFolder(TempFolder());
     const Asset<Texture> saved = LoadAsset<Texture>("flag.png");
     EXPECT_EQ(saved->Texel(15, 7), Color(1, 0, 0, 1));
     EXPECT_EQ(saved->Texel(15, 0).a, 0);
+    // A tile's picture is a JPEG, which keeps no alpha.
+    ASSERT_TRUE(flag->AtSize({16, 8}).Save(TempFolder() / "flag.jpg"));
+    const Asset<Texture> tile = LoadAsset<Texture>("flag.jpg");
+    EXPECT_NEAR(tile->Texel(8, 6).r, 1, 0.05);
+    EXPECT_EQ(tile->Texel(8, 1).a, 1);
     // A picture from a file reads its texels again after letting them go, but not once it has been painted over.
     Texture painted = *saved;
     saved->LetTexelsGo();
