@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "engine/navigation/Navigation.h"
 #include "game/support/RigTest.h"
 
@@ -13,12 +11,18 @@ TEST_F(ApartmentBlock, EveryRoomTheStoriesUseCanBeReachedFromTheStreet) {
     Load("[{prefab: apartment_block/house}]");
     const Vec3 street{-2, 0, -4};
     const std::pair<const char*, Vec3> places[] = {
-        {"ElevatorControlRoom", {3.5f, -2.8f, 2.5f}}, {"Cellar_W", {-5.5f, -2.8f, 5}},
-        {"Shop", {4, 0, 3.5f}},                       {"ShopBackRoom", {6, 0, 8.5f}},
-        {"LivingRoom_EGW", {-6.5f, 0, 3.5f}},         {"Bedroom_OG1E", {6.5f, 2.8f, 8}},
-        {"LivingRoom_OG2W", {-6.4f, 5.6f, 3.6f}},     {"Balcony", {-7.2f, 5.6f, -0.8f}},
-        {"Bathroom_OG2W", {-3.25f, 5.6f, 9.2f}},      {"Hall_OG2E", {3.25f, 5.6f, 5.8f}},
-        {"Kitchen_OG3W", {-3.4f, 8.4f, 2.6f}},        {"Landing_OG3", {-0.4f, 8.4f, 4}},
+        {"ElevatorControlRoom", {3.5f, -2.8f, 2.5f}},
+        {"Cellar_W", {-5.5f, -2.8f, 5}},
+        {"Shop", {4, 0, 3.5f}},
+        {"ShopBackRoom", {6, 0, 8.5f}},
+        {"LivingRoom_EGW", {-6.5f, 0, 3.5f}},
+        {"Bedroom_OG1E", {6.5f, 2.8f, 8}},
+        {"LivingRoom_OG2W", {-6.4f, 5.6f, 3.6f}},
+        {"Balcony", {-7.2f, 5.6f, -0.8f}},
+        {"Bathroom_OG2W", {-3.25f, 5.6f, 9.2f}},
+        {"Hall_OG2E", {3.25f, 5.6f, 5.8f}},
+        {"Kitchen_OG3W", {-3.4f, 8.4f, 2.6f}},
+        {"Landing_OG3", {-0.4f, 8.4f, 4}},
     };
     for (const auto& [name, point] : places) {
         const NavPath path = Navigation::FindPath(street, point);
