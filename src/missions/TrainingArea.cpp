@@ -102,7 +102,6 @@ public:
 
 private:
     static constexpr float SIDEWAYS = 90;
-    static constexpr float GAZE_HEIGHT = 0.8f;
     static constexpr float TIRED = 0.75f;      // of his stamina
     static constexpr double DUCK_SECONDS = 3;  // after he first got down, before standing counts
 
@@ -229,13 +228,12 @@ Vec3 TrainingArea::DirectionWithRoom(float distance) const {
 }
 
 void TrainingArea::Present(SceneObject& prop, float distance, std::optional<float> yaw) const {
-    Player& player = Trainee();
+    const Player& player = Trainee();
     const Vec3 direction = DirectionWithRoom(distance);
     prop.GetTransform().SetPosition(player.Position() + direction * distance);
     if (yaw) prop.GetTransform().SetRotation(AngleAxis(*yaw, UP) * LookRotation(direction));
+    // The view stays his own: a view that turned by itself would go on turning while he walks to the prop.
     prop.SetActive(true);
-    // What lies a few steps ahead would be behind the subtitles, and he may still be looking at his feet.
-    player.ForceLookAt(prop.GetTransform().Position() + UP * GAZE_HEIGHT);
 }
 
 Routine TrainingArea::PlayTutorial() {
