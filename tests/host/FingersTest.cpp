@@ -186,5 +186,34 @@ TEST_F(DesktopRigTest, KeysOpenAndCloseTheRealMenusBesideAnotherPairOfHands) {
     EXPECT_GT(GetPlayer().GetTransform().Position().z, 1);
 }
 
+TEST_F(DesktopRigTest, AMouseMoveTurnsThePlayerByItsLengthHoweverItArrives) {
+    constexpr float PIXELS = 60;
+    // Pieces of the move, and how many of them arrive in one frame.
+    constexpr std::pair<int, int> SPLITS[] = {{1, 1}, {60, 60}, {60, 1}, {20, 4}, {6, 1}};
+    for (const float fps : {15.0f, 60.0f}) {
+        frameTime = 1 / fps;
+        Begin();
+        const DesktopFingers desktop;
+        for (const bool swiping : {false, true}) {
+            GameConfig::Instance()->SetControlStyleSwiping_Right(swiping);
+            Step(2);
+            for (const auto [pieces, perFrame] : SPLITS) {
+                const float before = GetPlayer().Heading();
+                for (int sent = 0; sent < pieces; Step()) {
+                    for (int i = 0; i < perFrame && sent < pieces; ++i, ++sent) {
+                        Global<Input>().Queue(MouseMoveEvent{{}, {PIXELS / static_cast<float>(pieces), 0}});
+                    }
+                }
+                Step(2);
+                EXPECT_NEAR(DeltaAngle(before, GetPlayer().Heading()), PIXELS * DesktopFingers::DEGREES_PER_PIXEL,
+                            0.05f)
+                    << fps << " fps, swiping " << swiping << ", " << pieces << " pieces, " << perFrame << " a frame";
+                EXPECT_EQ(GameInput::Look(), Vec2(0));
+            }
+        }
+        Restart();
+    }
+}
+
 }  // namespace
 }  // namespace com::brantov::vorlune
