@@ -297,12 +297,8 @@ Routine TrainingArea::TeachItems() {
     co_await Until([] { return Trainee().IsInventoryOpen(); });
     Notify();
     Dialog::Hide();
-    co_await Dialog::ShowAndWait("SelectHalligan");
-    co_await Until(Holds(HalliganTool));
-    co_await Done();
-    co_await Dialog::ShowAndWait("UnselectItems");
-    co_await Until(Holds({}));
-    co_await Done();
+    co_await Exercise("SelectHalligan", Holds(HalliganTool));
+    co_await Exercise("UnselectItems", Holds({}));
     Inventory::SetPauseGameWhenOpen(true);
 
     Present(Luefter->Object(), 4, 0);
