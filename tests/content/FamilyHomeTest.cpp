@@ -115,5 +115,31 @@ TEST_F(FamilyHome, TheSmokeTakesTheSameCourseAtAnyFrameRate) {
     }
 }
 
+TEST_F(FamilyHome, TheOpenSideGateLetsThePlayerThroughAtAnAngleWithTheNozzleInHand) {
+    const Vec3 gate(-7.9f, 0, 2);
+    for (const bool out : {false, true}) {
+        for (const float yaw : {-45.0f, 0.0f, 45.0f}) {
+            for (const float offset : {-0.3f, 0.0f, 0.3f}) {
+                SCOPED_TRACE(fmt::format("{} at {} degrees, {} m beside the middle", out ? "out" : "in", yaw, offset));
+                Restart();
+                Global<Scenes>().Load("sites/family_home.yaml");
+                const float heading = glm::radians((out ? 180 : 0) + yaw);
+                const Vec3 ahead(std::sin(heading), 0, std::cos(heading));
+                const Vec3 start = gate + Vec3(offset, 0, 0) - ahead * 2.5f;
+                Begin(fmt::format(
+                    "[{{prefab: family_home/house, overrides: {{GardenDoor: {{Door: {{startOpen: true}}}}}}}}, "
+                    "{{tag: PlayerStart, at: [{0}, 0, {1}]}}, {{prefab: items/nozzle, at: [{2}, 0.5, {3}]}}]",
+                    start.x, start.z, start.x + ahead.x, start.z + ahead.z));
+                Take("Hohlstrahlrohr");
+                LookAt(start + ahead * 8.0f + Vec3(0, 1.6f, 0));
+                Walk({0, 1}, 1.6f);
+                const float beyond = (GetPlayer().Position().z - gate.z) * (out ? -1 : 1);
+                EXPECT_GT(beyond, 0.5f) << fmt::format("caught at x {:.2f}, z {:.2f}", GetPlayer().Position().x,
+                                                       GetPlayer().Position().z);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace com::brantov::vorlune

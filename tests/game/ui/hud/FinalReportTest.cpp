@@ -52,6 +52,7 @@ TEST_F(FinalReportTest, ScoresTheShareOfGoalsLessTheFailures) {
         mission->Finish();
         Step(2);
         TapWidget("ShowAll");
+        EXPECT_TRUE(IsShown("CloseReport") && !IsShown("ShowAll")) << "all is shown, so only Continue is left";
         EXPECT_EQ(TextOf("Score"), row.score);
         EXPECT_EQ(RowsIn("GoalRows"), row.rows);
         EXPECT_EQ(RowsIn("ResultRows"), 11);

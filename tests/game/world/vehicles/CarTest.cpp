@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +40,17 @@ TEST_F(CarTest, EquipmentIsOutOfReachAndSightUntilTheGatesOpen) {
     EXPECT_FALSE(Get<Renderer>("Decal").Enabled());
 
     EXPECT_THAT(LoadError("- {name: DLK, Car: {}}"), HasSubstr("Another vehicle"));
+}
+
+TEST_F(CarTest, AStockedEngineKeepsItsToolsUnderTheirSignsOnEitherSide) {
+    for (const int side : {1, -1}) {
+        SCOPED_TRACE(side);
+        Restart();
+        Load(fmt::format("- {{prefab: vehicles/stocked_engine, with: {{side: {0}}}}}", side));
+        EXPECT_GT(Object("Equipment").GetTransform().Position().x * side, 0.5f);
+        EXPECT_GT(Object("LockerSigns").GetTransform().Position().x * side, 0.5f);
+        EXPECT_GT(Object("Hohlstrahlrohr").GetTransform().Position().x * side, 0.5f);
+    }
 }
 
 TEST_F(CarTest, OnlyAVehicleWithMovingDoorsOpensUpForTheExit) {
