@@ -1,3 +1,5 @@
+#include <span>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -19,6 +21,19 @@ protected:
     }
 
     static float GroundAt(float x, float z) { return 20 - Distance({x, 20, z}, -UP); }
+
+    /// A ray that should meet something solid after `distance`.
+    struct Ray {
+        Vec3 from;
+        Vec3 direction;
+        float distance;
+    };
+
+    static void ExpectRays(std::span<const Ray> rays, float tolerance) {
+        for (const Ray& ray : rays) {
+            EXPECT_NEAR(Distance(ray.from, ray.direction), ray.distance, tolerance) << "ray " << &ray - rays.data();
+        }
+    }
 };
 
 TEST_F(Scenery, WallsFollowTheRoomsAndOpeningsPierceThem) {
@@ -31,17 +46,13 @@ TEST_F(Scenery, WallsFollowTheRoomsAndOpeningsPierceThem) {
     - {name: Inner, at: [3.2, 0, 4], rotate: 180, Opening: {}}
     - {name: Window, at: [0, 1, 2], Opening: {size: [1, 1]}}
 )");
-    const struct {
-        Vec3 from;
-        Vec3 direction;
-        float distance;
-    } rays[] = {
+    const Ray rays[] = {
         {{1, 1, 1}, RIGHT, 1.94f},    {{1, 1, 4}, RIGHT, 5.94f},      // beside the door, and through it
         {{1, 2.3f, 4}, RIGHT, 1.94f}, {{4, 1, 1}, RIGHT, 5.94f},      // its lintel; into the wing
         {{1, 1.5f, 2}, -RIGHT, 99},   {{1, 0.5f, 2}, -RIGHT, 0.94f},  // through the window, and under it
         {{1, 1, -2}, FORWARD, 1.76f}, {{1, 1, 1}, UP, 1.6f},         {{1, 1, 1}, -UP, 1},
     };
-    for (const auto& ray : rays) EXPECT_NEAR(Distance(ray.from, ray.direction), ray.distance, 0.005f) << &ray - rays;
+    ExpectRays(rays, 0.005f);
 
     EXPECT_TRUE(IsNear(Object("Inner").GetTransform().Position(), {3, 0, 4}));
     EXPECT_TRUE(IsNear(Object("Inner").GetTransform().Forward(), -RIGHT));
@@ -137,18 +148,14 @@ TEST_F(Scenery, ATunnelBendsWithItsCurveAndItsWallsStandBackAtNichesAndPassages)
   children:
     - {name: Passage, at: [-4.5, 0.2, 30], Opening: {size: [1, 2]}}
 )");
-    const struct {
-        Vec3 from;
-        Vec3 direction;
-        float distance;
-    } rays[] = {
+    const Ray rays[] = {
         {{0, 1, 10}, RIGHT, 5},      {{0, 1, 10}, -RIGHT, 4.5f},     // the walls, beyond the walkways
         {{0, 1, 20}, RIGHT, 6},      {{0, 2.8f, 20}, RIGHT, 5},      // the niche, and the wall above it
         {{0, 1, 30}, -RIGHT, 99},    {{0, 1, 10}, UP, 5},            // through the passage; up to the vault's crown
         {{2, 1, 10}, -UP, 1},        {{4.5f, 1, 10}, -UP, 0.8f},     // the road, and the walkway 0.2 higher
         {{0, 1, 0.5f}, FORWARD, 99}, {{0, 1, 41}, FORWARD, 29.33f},  // into the bend, to the wall outside it
     };
-    for (const auto& ray : rays) EXPECT_NEAR(Distance(ray.from, ray.direction), ray.distance, 0.05f) << &ray - rays;
+    ExpectRays(rays, 0.05f);
 
     // A quarter of the way round the bend, the tube runs 45 degrees to the right.
     const Vec3 middle{100 * (1 - std::cos(glm::quarter_pi<float>())), 1, 40 + 100 * std::sin(glm::quarter_pi<float>())};
