@@ -96,13 +96,25 @@ void Preferences::SetAside() {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const auto found = values.find(key);
-    return found == values.end() ? fallback : ParseNumber<int>(found->second).value_or(fallback);
+    return Get(key, fallback, "whole number");
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback, "number");
+}
+
+template <class Number>
+Number Preferences::Get(std::string_view key, Number fallback, std::string_view kind) const {
     const auto found = values.find(key);
-    return found == values.end() ? fallback : ParseNumber<float>(found->second).value_or(fallback);
+    if (found == values.end()) return fallback;
+    if (const std::optional<Number> number = ParseNumber<Number>(found->second)) return *number;
+    Log::Warning("{0} is damaged: {1} holds '{2}', which is no {3}, so {4} is used", Name(), key, found->second, kind,
+                 fallback);
+    return fallback;
+}
+
+std::string Preferences::Name() const {
+    return file.empty() ? "The preferences" : file.string();
 }
 
 void Preferences::SetInt(std::string_view key, int value) {

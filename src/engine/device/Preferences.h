@@ -17,7 +17,7 @@ public:
     void Open(std::filesystem::path path);
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
-    /// A stored value that is not a number of that kind gives the fallback.
+    /// A stored value that is not a number of that kind gives the fallback, and a logged warning.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     void SetInt(std::string_view key, int value);
@@ -27,7 +27,10 @@ public:
     bool Flush();
 
 private:
+    template <class Number>
+    Number Get(std::string_view key, Number fallback, std::string_view kind) const;
     void Set(std::string_view key, std::string text);
+    std::string Name() const;
     bool Parse(std::string_view text);
     void SetAside();
 

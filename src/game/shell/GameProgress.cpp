@@ -30,7 +30,8 @@ void GameProgress::Initialize() {
     GameProgress& progress = Instance().emplace();
     progress.nextMission = std::clamp(store.GetInt("nextMission"), 0, MAX_MISSIONS);
     progress.playedTutorial = store.GetInt("playedTutorial") != 0;
-    for (int i = 0; i < STORED_SCORES; ++i) progress.scores[i] = std::max(store.GetFloat(ScoreKey(i)), 0.0f);
+    // A score is a share of the points; a damaged one above 1 would show as "500 %".
+    for (int i = 0; i < STORED_SCORES; ++i) progress.scores[i] = Clamp01(store.GetFloat(ScoreKey(i)));
 }
 
 void GameProgress::Apply(bool forceWrite) const {

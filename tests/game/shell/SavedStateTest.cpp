@@ -38,20 +38,25 @@ TEST_F(SavedStateTest, AppliedSettingsOutliveTheRun) {
               std::tuple(false, true, 0, true));
 }
 
-TEST_F(SavedStateTest, ValuesThatCannotBeRightFallBackToTheirDefaults) {
+TEST_F(SavedStateTest, ValuesThatCannotBeRightFallBackToTheirDefaultsOrBounds) {
     Preferences& store = Global<Preferences>();
     store.SetFloat("Volume", 7);
     store.SetFloat("LookSpeed", std::numeric_limits<float>::quiet_NaN());
     store.SetInt("ButtonSize", 9);
     store.SetInt("nextMission", -3);
+    store.SetFloat("playedTutorial", 0.5f);
     store.SetFloat("score 0", -1);
+    store.SetFloat("score 1", 5);
     Relaunch();
 
     EXPECT_EQ(GameConfig::Instance()->Volume, 1);
     EXPECT_EQ(GameConfig::Instance()->LookSpeed, 1);
     EXPECT_EQ(GameConfig::Instance()->ButtonSize(), 2);
     EXPECT_EQ(GameProgress::GetNextMission(), 0);
-    EXPECT_EQ(GameProgress::GetScore(0), 0);
+    EXPECT_FALSE(GameProgress::HasPlayedTutorial());
+    EXPECT_EQ(std::tuple(GameProgress::GetScore(0), GameProgress::GetScore(1)), std::tuple(0.0f, 1.0f));
+    EXPECT_EQ(TakeLog(File().string() + " is damaged: playedTutorial holds '0.5', which is no whole number"), 1);
+    EXPECT_EQ(TakeLog("LookSpeed holds 'nan'"), 1);
 }
 
 TEST_F(SavedStateTest, HugeValuesDoNotOverflow) {
