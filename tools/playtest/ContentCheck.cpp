@@ -94,7 +94,7 @@ Inspection::Inspection(const EngineConfig& config, CheckResult& result, std::str
     const std::string ownSubject = this->subject;
     for (std::size_t i = 0; i < LANGUAGES.size(); ++i) {
         this->subject = fmt::format("Assets/Loca/loca_{}.xml", LANGUAGES[i]);
-        Guarded([&] { tables[i].LoadFromXML(Global<Content>().Read(this->subject)); });
+        Guarded([&] { tables[i].LoadFromXML(Global<Content>().Read(this->subject), this->subject); });
     }
     this->subject = "Assets/Loca/loca_en.xml";
     GameConfig::Initialize();
@@ -111,7 +111,12 @@ void Inspection::Hear(LogLevel level, std::string_view text) {
     // Clips and doors that are missing are reported where they are named, and for both languages.
     const bool isKnown =
         text.starts_with("loading Assets/Voice/") || text.find("finds no door") != std::string_view::npos;
-    if (level != LogLevel::Info && !isKnown) Report(subject, "{}", text);
+    if (level == LogLevel::Info || isKnown) return;
+    if (text.starts_with(subject + ':')) {
+        Add(std::string(text));  // already names its file and line
+    } else {
+        Report(subject, "{}", text);
+    }
 }
 
 void Inspection::Step() {

@@ -36,4 +36,18 @@ inline int CountCharacters(std::string_view utf8) {
     return static_cast<int>(std::ranges::count_if(utf8, BeginsCharacter));
 }
 
+/// The line of a byte, counted from 1.
+inline int LineAt(std::string_view text, std::size_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
+}
+
+struct UnicodeText {
+    std::string utf8;
+    bool isValid = true;  ///< false: `utf8` holds what came before the first fault
+};
+
+/// A text file as UTF-8. It is read as UTF-8 unless a byte-order mark says UTF-16 or UTF-32; the mark is dropped.
+/// Malformed, overlong and cut-off sequences, lone surrogates and code points beyond U+10FFFF are faults.
+UnicodeText DecodeUnicode(std::string_view bytes);
+
 }  // namespace engine

@@ -78,7 +78,7 @@ void LocaMgrImpl::RequestTable(SystemLanguage language) {
 
 void LocaMgrImpl::OnTableArrived(SystemLanguage language, const std::string& address) {
     const Asset<TextAsset> file = load.Result();
-    if (file && !file->bytes.empty() && LoadFromXML(file->bytes)) {
+    if (file && !file->bytes.empty() && LoadFromXML(file->bytes, address)) {
         Log::Info("LOCA: loaded {}", address);
         currLanguage = language;
         Log::Info("set language {}", EnumName(language));
@@ -89,26 +89,31 @@ void LocaMgrImpl::OnTableArrived(SystemLanguage language, const std::string& add
     }
 }
 
-bool LocaMgrImpl::LoadFromXML(std::string_view bytes) {
-    const auto refuse = [this](std::string_view reason) {
-        Log::Warning("LOCA: the table for '{}' is unusable: {}", currLanguageString, reason);
+bool LocaMgrImpl::LoadFromXML(std::string_view bytes, std::string_view address) {
+    const UnicodeText decoded = DecodeUnicode(bytes);
+    const auto refuse = [&address, &decoded](std::ptrdiff_t offset, std::string_view reason) {
+        const int line = LineAt(decoded.utf8, static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+        Log::Warning("{}:{}: {}, so the table is not used", address, line, reason);
         return false;
     };
+    if (!decoded.isValid) return refuse(std::ssize(decoded.utf8), "this is not UTF-8, nor marked as UTF-16 or UTF-32");
 
     pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size()); !parsed) {
-        return refuse(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
+    if (const pugi::xml_parse_result parsed =
+            document.load_buffer(decoded.utf8.data(), decoded.utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+        !parsed) {
+        return refuse(parsed.offset, parsed.description());
     }
     const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != "language") return refuse("its root is not <language>");
-    if (!root.attribute("id")) return refuse("its root has no id");
+    if (std::string_view(root.name()) != "language") return refuse(root.offset_debug(), "the root is not <language>");
+    if (!root.attribute("id")) return refuse(root.offset_debug(), "the root has no id");
 
     Table table;
     for (const pugi::xml_node& category : root.children()) {
         for (const pugi::xml_node& entry : category.children()) {
             if (entry.type() != pugi::node_element) continue;
             const auto [added, isNew] = table.try_emplace(fmt::format("{}.{}", category.name(), entry.name()));
-            if (!isNew) return refuse(fmt::format("the key {} is there twice", added->first));
+            if (!isNew) return refuse(entry.offset_debug(), fmt::format("the key {} is there twice", added->first));
             added->second = InnerText(entry);
             ReplaceIcons(added->second);
         }

@@ -17,8 +17,8 @@ namespace com::brantov::vorlune {
 class LocaMgrImpl final : public Tracked {
 public:
     void InitLocaFile(SystemLanguage language);
-    /// Replaces the table. A faulty one is a logged warning and changes nothing.
-    bool LoadFromXML(std::string_view bytes);
+    /// Replaces the table. A faulty one is a logged warning with the address and line, and changes nothing.
+    bool LoadFromXML(std::string_view bytes, std::string_view address);
     /// Null for a missing key.
     const std::string* GetLocaString(std::string_view key) const;
 

@@ -2,6 +2,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Strings.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -115,6 +116,32 @@ TEST(Format, FillsItemsForACulture) {
 TEST(Format, RefusesBrokenPatterns) {
     for (const char* pattern : {"{1}", "{-1}", "{0", "0}", "{}", "{x}", "{0,99999999}", "{0:Q}"}) {
         EXPECT_THROW(Format(pattern, 1), FormatError) << pattern;
+    }
+}
+
+TEST(Strings, DecodeUnicodeUpToItsFirstFault) {
+    using namespace std::string_view_literals;
+    const std::tuple<std::string_view, std::string_view, bool> rows[] = {
+        {"\xef\xbb\xbfGr\xc3\xbc\xc3\x9f"
+         "e \xf0\x9f\x94\xa5",
+         "Grüße 🔥", true},
+        {"\xff\xfeG\0\xfc\0=\xd8\x25\xdd"sv, "Gü🔥", true},
+        {"\xfe\xff\0G\0\xfc"sv, "Gü", true},
+        {"\xff\xfe\0\0\xfc\0\0\0"sv, "ü", true},
+        {"Gr\xfc\xdf"
+         "e",
+         "Gr", false},
+        {"a\xc0\xaf", "a", false},
+        {"a\xed\xa0\x80", "a", false},
+        {"a\xf4\x90\x80\x80", "a", false},
+        {"a\xe2\x82", "a", false},
+        {"\xff\xfeG\0\x3d\xd8G\0"sv, "G", false},
+        {"\xff\xfeG\0\x25\xdd"sv, "G", false},
+        {"\xfe\xff\0G\0"sv, "G", false},
+    };
+    for (const auto& [bytes, text, isValid] : rows) {
+        const UnicodeText decoded = DecodeUnicode(bytes);
+        EXPECT_EQ(std::tuple(decoded.utf8, decoded.isValid), std::tuple(text, isValid)) << text;
     }
 }
 

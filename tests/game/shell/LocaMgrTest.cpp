@@ -73,18 +73,44 @@ TEST_F(LocaMgrTest, EveryLanguageWithoutAUsableTableGetsEnglish) {
     }
 }
 
-TEST_F(LocaMgrTest, AFailedLoadKeepsThePreviousTable) {
-    for (const char* broken : {"", "<language id='en'><Menu><A>a</A>", "<texts id='en'/>", "<language/>",
-                               "<language id='en'><Menu><A>a</A><A>b</A></Menu></language>"}) {
+TEST_F(LocaMgrTest, AFailedLoadKeepsThePreviousTableAndTellsTheLine) {
+    const std::pair<std::string_view, std::string_view> brokenAndWhy[] = {
+        {"", ""},
+        {"<language id='en'>\n<Menu>\n<A>a</A", "loca_en.xml:3: "},
+        {"<texts id='en'/>", "loca_en.xml:1: the root is not <language>"},
+        {"\n<language/>", "loca_en.xml:2: the root has no id"},
+        {"<language id='en'>\n<Menu>\n<A>a</A>\n<A>b</A></Menu></language>",
+         "loca_en.xml:4: the key Menu.A is there twice"},
+        {"<language id='en'>\n<Menu><A>Gr\xfc\xdf"
+         "e</A></Menu></language>",
+         "loca_en.xml:2: this is not UTF-8"},
+    };
+    for (const auto& [broken, why] : brokenAndWhy) {
         SCOPED_TRACE(broken);
         Restart();
         AddTable("de", "<A>alt</A>");
-        AddFile("Assets/Loca/loca_en.xml", broken);
+        AddFile("Assets/Loca/loca_en.xml", std::string(broken));
         Choose(SystemLanguage::German);
         Choose(SystemLanguage::English);
         EXPECT_EQ(LocaMgr::GetLocaText("Menu.A"), "alt");
         EXPECT_EQ(LocaMgr::CurrentLanguage(), SystemLanguage::German);
         EXPECT_EQ(TakeLog("LOCA: loaded"), 1);
+        if (!why.empty()) EXPECT_EQ(TakeLog(fmt::format("Assets/Loca/{}", why)), 1);
+    }
+}
+
+TEST_F(LocaMgrTest, AByteOrderMarkChoosesTheUnicodeEncoding) {
+    const std::u16string text = u"\ufeff<language id='de'><Menu><A>Grüße 🔥</A></Menu></language>";
+    for (const bool isBigEndian : {false, true}) {
+        std::string bytes;
+        for (const char16_t unit : text) {
+            const std::array<char, 2> pair{static_cast<char>(unit & 0xff), static_cast<char>(unit >> 8)};
+            bytes += isBigEndian ? std::string{pair[1], pair[0]} : std::string{pair[0], pair[1]};
+        }
+        Restart();
+        AddFile("Assets/Loca/loca_de.xml", bytes);
+        Choose(SystemLanguage::German);
+        EXPECT_EQ(LocaMgr::GetLocaText("Menu.A"), "Grüße 🔥");
     }
 }
 
