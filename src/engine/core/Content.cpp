@@ -44,7 +44,14 @@ std::string Content::Read(std::string_view address) const {
     if (const auto found = files.find(address); found != files.end()) return found->second;
 
     const fs::path path = Locate(address);
-    if (path.empty()) throw ContentError(fmt::format("'{0}' does not exist", address));
+    if (path.empty()) {
+        const bool isLinkedOut = std::ranges::any_of(folders, [address](const fs::path& folder) {
+            std::error_code error;
+            return fs::is_regular_file(folder / address, error);
+        });
+        if (isLinkedOut) throw ContentError(fmt::format("'{0}' is linked to a place outside the content", address));
+        throw ContentError(fmt::format("'{0}' does not exist", address));
+    }
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     std::string bytes(error ? 0 : size, '\0');
@@ -65,7 +72,9 @@ std::vector<std::string> Content::List(std::string_view folder) const {
         std::error_code error;
         if (!IsValidAddress(folder)) break;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, error)) {
-            if (entry.is_regular_file()) found.insert(entry.path().lexically_relative(root).generic_string());
+            if (!Resolve(root, entry.path()).empty()) {
+                found.insert(entry.path().lexically_relative(root).generic_string());
+            }
         }
     }
     return {found.begin(), found.end()};
@@ -74,10 +83,20 @@ std::vector<std::string> Content::List(std::string_view folder) const {
 fs::path Content::Locate(std::string_view address) const {
     if (!IsValidAddress(address)) return {};
     for (const fs::path& folder : folders) {
-        std::error_code error;
-        if (fs::is_regular_file(folder / address, error)) return folder / address;
+        if (const fs::path file = Resolve(folder, folder / address); !file.empty()) return file;
     }
     return {};
+}
+
+fs::path Content::Resolve(const fs::path& folder, const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return {};
+    const fs::path root = fs::canonical(folder, error);
+    const fs::path file = fs::canonical(path, error);
+    if (error) return {};
+    // A link may point anywhere; what it reaches has to lie in the folder all the same.
+    const auto [rootEnd, fileStep] = std::ranges::mismatch(root, file);
+    return rootEnd == root.end() && fileStep != file.end() ? file : fs::path();
 }
 
 }  // namespace engine

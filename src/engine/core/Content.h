@@ -29,7 +29,7 @@ public:
 /// The files that the game is made of, reached as Global<Content>().
 ///
 /// An address is a relative path such as "scenes/boot.yaml". It is looked up among the files held in memory and then
-/// in each folder in turn, and can't lead out of them.
+/// in each folder in turn, and can't lead out of them: not by "..", nor as an absolute path, nor by a symbolic link.
 class Content {
 public:
     void AddFolder(std::filesystem::path folder);
@@ -46,6 +46,8 @@ public:
 
 private:
     std::filesystem::path Locate(std::string_view address) const;
+    /// The file that the path leads to, links followed, or nothing if it is no file inside the folder.
+    static std::filesystem::path Resolve(const std::filesystem::path& folder, const std::filesystem::path& path);
 
     std::vector<std::filesystem::path> folders;
     std::map<std::string, std::string, std::less<>> files;

@@ -34,14 +34,34 @@ TEST_F(AssetsTest, LoadsCompleteInTheNextFrameInOrderOrAtOnceWhenWaitedFor) {
 }
 
 TEST_F(AssetsTest, AnAddressCannotLeaveTheContentFolder) {
-    std::filesystem::create_directory(TempFolder() / "content");
+    namespace fs = std::filesystem;
+    const fs::path content = TempFolder() / "content";
+    fs::create_directories(content / "texts" / "old");
+    fs::create_directory(TempFolder() / "outside");
     std::ofstream(TempFolder() / "secret") << "secret";
-    Restart({.contentFolders = {TempFolder() / "content"}});
-    for (const std::string& address : {std::string("../secret"), (TempFolder() / "secret").string(), std::string()}) {
+    std::ofstream(TempFolder() / "outside" / "secret") << "secret";
+    std::ofstream(content / "texts" / "old" / "book.txt") << "book";
+    fs::create_symlink("old/book.txt", content / "texts" / "book.txt");
+    fs::create_symlink(TempFolder() / "secret", content / "texts" / "secret.txt");
+    fs::create_symlink("../../../secret", content / "texts" / "old" / "relative.txt");
+    fs::create_directory_symlink(TempFolder() / "outside", content / "texts" / "outside");
+    Restart({.contentFolders = {content}});
+
+    const std::pair<std::string, std::string_view> addressAndWhy[] = {
+        {"../secret", "no address inside the content"},
+        {(TempFolder() / "secret").string(), "no address inside the content"},
+        {"", "no address inside the content"},
+        {"texts/secret.txt", "linked to a place outside the content"},
+        {"texts/old/relative.txt", "linked to a place outside the content"},
+        {"texts/outside/secret", "linked to a place outside the content"},
+    };
+    for (const auto& [address, why] : addressAndWhy) {
         const auto load = Assets::Load<TextAsset>(address);
-        EXPECT_FALSE(load.WaitForCompletion());
-        EXPECT_THAT(load.Error(), testing::HasSubstr("no address inside the content"));
+        EXPECT_FALSE(load.WaitForCompletion()) << address;
+        EXPECT_THAT(load.Error(), testing::HasSubstr(why));
     }
+    EXPECT_EQ(Assets::Load<TextAsset>("texts/book.txt").WaitForCompletion()->bytes, "book");
+    EXPECT_THAT(Global<Content>().List("texts"), testing::ElementsAre("texts/book.txt", "texts/old/book.txt"));
 }
 
 TEST_F(AssetsTest, ScenesComeAndGoAndTakeTheirAssetsWithThem) {
