@@ -13,7 +13,7 @@ public:
 private:
     void OnBuild() override;
 
-    float Slope() const { return std::tan(pitch * DEG_TO_RAD); }
+    float Slope() const { return Tan(pitch * DEG_TO_RAD); }
     /// The height of the underside above a line along x.
     float UndersideAt(float z) const;
     /// `side` is -1 for the slope or gable at the lower coordinate, and 1 for the other.

@@ -102,7 +102,7 @@ std::vector<Tunnel::Recess> Tunnel::Recesses() const {
         float across = point.x;
         if (curve != 0 && along > straight) {
             const Vec3 fromCentre = point - Vec3(curve, 0, straight);
-            along = straight + std::atan2(fromCentre.z / curve, -fromCentre.x / curve) * curve;
+            along = straight + Atan2(fromCentre.z / curve, -fromCentre.x / curve) * curve;
             across = curve - std::copysign(glm::length(Flattened(fromCentre)), curve);
         }
         const float side = across < 0 ? -1.0f : 1.0f;

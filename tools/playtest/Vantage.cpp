@@ -229,7 +229,7 @@ std::optional<Vantage::Aim> Vantage::AimFrom(Vec3 feet, bool slack) const {
 bool Vantage::IsForgiving(Vec3 eye, Vec3 point) const {
     const Vec3 view = point - eye;
     const Vec3 right = Normalized(glm::cross(UP, view));
-    const float wobble = std::tan(AIM_SLACK * DEG_TO_RAD) * glm::length(view);
+    const float wobble = Tan(AIM_SLACK * DEG_TO_RAD) * glm::length(view);
     return std::ranges::all_of(std::array{right, -right}, [&](Vec3 side) {
         return judge(eye + side * STANDING_SLACK, point).empty() && judge(eye, point + side * wobble).empty() &&
                judge(eye, point + glm::cross(side, Normalized(view)) * wobble).empty();

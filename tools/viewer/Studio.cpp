@@ -88,7 +88,7 @@ void Studio::Run(float seconds) {
 }
 
 std::vector<View> Studio::ViewsAround(const Bounds& subject) const {
-    const float halfHeight = std::tan(settings.fieldOfView.value_or(PREFAB_FIELD_OF_VIEW) * DEG_TO_RAD / 2);
+    const float halfHeight = Tan(settings.fieldOfView.value_or(PREFAB_FIELD_OF_VIEW) * DEG_TO_RAD / 2);
     const Vec2 halfView = Vec2(settings.size) / static_cast<float>(settings.size.y) * halfHeight * 0.92f;
     std::vector<View> views;
     for (const Vec2 angle : settings.angles) {

@@ -20,8 +20,8 @@ float RoundLength(const AnimationClip& clip) {
 /// The share `weight` of the turn that brings the forward of the joint's parent to `direction`, in the parent's space.
 Quat TurnTowards(const Transform& joint, Vec3 direction, float weight) {
     const Vec3 local = joint.Parent()->InverseTransformDirection(direction);
-    const float yaw = std::atan2(local.x, local.z) * RAD_TO_DEG;
-    const float pitch = -std::atan2(local.y, glm::length(Flattened(local))) * RAD_TO_DEG;
+    const float yaw = Atan2(local.x, local.z) * RAD_TO_DEG;
+    const float pitch = -Atan2(local.y, glm::length(Flattened(local))) * RAD_TO_DEG;
     const Vec3 limit(MAX_LOOK_PITCH, MAX_LOOK_YAW, 0);
     return FromEuler(glm::clamp(Vec3(pitch, yaw, 0), -limit, limit) * weight);
 }
@@ -179,7 +179,7 @@ void Animator::ApplyLookAt() {
 
     // The turn is laid over the clip's own, so a talking head still nods.
     const Quat turn = TurnTowards(neck ? *neck : *head, direction, lookWeight * headWeight);
-    const Quat neckTurn = neck ? glm::slerp(NO_ROTATION, turn, NECK_SHARE) : NO_ROTATION;
+    const Quat neckTurn = neck ? Slerp(NO_ROTATION, turn, NECK_SHARE) : NO_ROTATION;
     if (neck) TurnBy(*neck, neckTurn);
     TurnBy(*head, glm::conjugate(neckTurn) * turn);
 }

@@ -34,10 +34,10 @@ Vec3 ToEuler(Quat rotation) {
     const Mat3 axes = glm::mat3_cast(rotation);
     const Vec3 forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
-    const float pitch = std::atan2(-forward.y, level);
+    const float pitch = Atan2(-forward.y, level);
     // Looking straight up or down, yaw and roll are one turn; call it all yaw.
-    if (level < 1e-4f) return Vec3(pitch, std::atan2(-axes[0].z, axes[0].x), 0) * RAD_TO_DEG;
-    return Vec3(pitch, std::atan2(forward.x, forward.z), std::atan2(axes[0].y, axes[1].y)) * RAD_TO_DEG;
+    if (level < 1e-4f) return Vec3(pitch, Atan2(-axes[0].z, axes[0].x), 0) * RAD_TO_DEG;
+    return Vec3(pitch, Atan2(forward.x, forward.z), Atan2(axes[0].y, axes[1].y)) * RAD_TO_DEG;
 }
 
 Quat AngleAxis(float angle, Vec3 axis) {
@@ -61,8 +61,12 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
     return glm::normalize(Quat(1 + cosine, glm::cross(a, b)));
 }
 
+Quat Slerp(Quat from, Quat to, float t) {
+    return Quat(glm::slerp(glm::dquat(from), glm::dquat(to), static_cast<double>(t)));  // glm's float one calls acosf
+}
+
 float AngleBetween(Vec3 a, Vec3 b) {
-    return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * RAD_TO_DEG;
+    return Atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * RAD_TO_DEG;
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

@@ -43,6 +43,28 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
+// In single precision the C library rounds these six differently on x86-64 and on ARM64, which would part a phone's
+// run from a desktop's. In double precision they agree, so they are worked out there and rounded; sin, cos and sqrt
+// agree as they are. Radians, as in <cmath>.
+inline float Atan2(float y, float x) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
+inline float Atan(float x) {
+    return static_cast<float>(std::atan(static_cast<double>(x)));
+}
+inline float Asin(float x) {
+    return static_cast<float>(std::asin(static_cast<double>(x)));
+}
+inline float Acos(float x) {
+    return static_cast<float>(std::acos(static_cast<double>(x)));
+}
+inline float Tan(float x) {
+    return static_cast<float>(std::tan(static_cast<double>(x)));
+}
+inline float Tanh(float x) {
+    return static_cast<float>(std::tanh(static_cast<double>(x)));
+}
+
 /// Halves go to the even neighbour.
 int RoundToInt(float value);
 float MoveTowards(float current, float target, float maxStep);
@@ -79,6 +101,8 @@ Quat AngleAxis(float angle, Vec3 axis);
 /// Turns FORWARD into `forward`; no rotation for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = UP);
 Quat FromToRotation(Vec3 from, Vec3 to);
+/// Along the shorter arc; `t` is not clamped.
+Quat Slerp(Quat from, Quat to, float t);
 float AngleBetween(Vec3 a, Vec3 b);
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale = Vec3(1));

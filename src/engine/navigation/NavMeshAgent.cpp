@@ -123,8 +123,8 @@ void NavMeshAgent::Walk(float seconds) {
     if (distance > 0 && FlatDistance(lastPosition, feet) > 0) {
         const Vec3 way = feet - lastPosition;
         const Vec3 facing = transform.Forward();
-        const float yaw = std::atan2(facing.x, facing.z) * RAD_TO_DEG;
-        const float turn = DeltaAngle(yaw, std::atan2(way.x, way.z) * RAD_TO_DEG);
+        const float yaw = Atan2(facing.x, facing.z) * RAD_TO_DEG;
+        const float turn = DeltaAngle(yaw, Atan2(way.x, way.z) * RAD_TO_DEG);
         transform.SetEuler({0, yaw + std::clamp(turn, -angularSpeed * seconds, angularSpeed * seconds), 0});
     }
 

@@ -213,7 +213,7 @@ void ParticleSystem::Emit(float age, float seconds) {
     if (!effect.localSpace) {
         // Born where the emitter was at that moment, so a swung jet stays one unbroken arc.
         const float back = Clamp01(age / seconds);
-        const Quat rotation = glm::slerp(emitter.Rotation(), lastRotation, back);
+        const Quat rotation = Slerp(emitter.Rotation(), lastRotation, back);
         particle.origin = Lerp(emitter.Position(), lastPosition, back) + rotation * (particle.origin * scale);
         particle.velocity = rotation * (particle.velocity * scale);
     }

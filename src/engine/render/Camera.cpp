@@ -67,7 +67,10 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(fieldOfView * DEG_TO_RAD, Aspect(), nearClip, farClip);
+    // In double, since glm's float one calls tanf.
+    const auto toDouble = [](float value) { return static_cast<double>(value); };
+    return Mat4(glm::perspectiveLH_NO(toDouble(fieldOfView * DEG_TO_RAD), toDouble(Aspect()), toDouble(nearClip),
+                                      toDouble(farClip)));
 }
 
 void Camera::OnValidate() {
@@ -84,7 +87,7 @@ void Camera::OnDisable() {
 }
 
 Vec2 Camera::HalfView() const {
-    return Vec2(Aspect(), 1) * std::tan(fieldOfView * DEG_TO_RAD / 2);
+    return Vec2(Aspect(), 1) * Tan(fieldOfView * DEG_TO_RAD / 2);
 }
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void Locomotion::HandleHeadingOnly(float lookX) {
 
 void Locomotion::ForceLookAt(Vec3 positionWS) {
     const Vec3 direction = Normalized(positionWS - player.Head().Position());
-    const float elevation = std::asin(std::clamp(direction.y, -1.0f, 1.0f)) * RAD_TO_DEG;
+    const float elevation = Asin(std::clamp(direction.y, -1.0f, 1.0f)) * RAD_TO_DEG;
     headingPitchTarget = Vec2(FORCED_LOOK_DROP - elevation, Tools::CalculateSteeringAngle(FORWARD, direction));
 }
 

@@ -35,7 +35,7 @@ float CalculateSteeringAngle(Vec3 forward, Vec3 direction) {
         forward = Normalized(Flattened(forward));
         direction = Normalized(Flattened(direction));
     }
-    const float angle = std::acos(std::clamp(glm::dot(forward, direction), -1.0f, 1.0f)) * RAD_TO_DEG;
+    const float angle = Acos(std::clamp(glm::dot(forward, direction), -1.0f, 1.0f)) * RAD_TO_DEG;
     return angle != 0 && forward.z * direction.x - forward.x * direction.z < 0 ? -angle : angle;
 }
 

@@ -50,7 +50,7 @@ void WheelMenu::HandleSelection(Vec2 look, float neutralPortion, bool isPercenta
         ChangeCurrentSelection(NO_SELECTION);
         return;
     }
-    const float angle = std::atan2(look.x, look.y) * RAD_TO_DEG;
+    const float angle = Atan2(look.x, look.y) * RAD_TO_DEG;
     const auto deviation = [angle](const MenuItem& slot) { return std::abs(DeltaAngle(angle, slot.angle)); };
     ChangeCurrentSelection(static_cast<int>(std::ranges::min_element(menuItems, {}, deviation) - menuItems.begin()));
 }
