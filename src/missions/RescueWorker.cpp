@@ -229,6 +229,7 @@ Routine RescueWorker::HandleKeyReveal() {
     keyPowerRoom->Object().SetActive(true);
     Foreman->OfferItem(*keyPowerRoom);
     keyRevealed = true;
+    if (internState == InternState::AskForKey) internState = InternState::CallPlayer;
 }
 
 bool RescueWorker::OnInteract(NPC& npc) {
