@@ -64,8 +64,8 @@ void FireCarTunnel::InitGoals() {
     AddRequiredGoals({"InspectSite", "AllFireOut"});
     AddOptionalGoals({"EvacuateVictim", "RescueVictim", "InspectCars", "SecureFluid"});
 
-    BindWalkTargets(
-        {"GF_IntroPos", "Paramedic_MissionPos", "Caller_EvacuatePos", "PKWDriver_EvacuatePos", "LKWDriver_EvacuatePos"});
+    BindWalkTargets({"GF_IntroPos", "Paramedic_MissionPos", "Caller_EvacuatePos", "PKWDriver_EvacuatePos",
+                     "LKWDriver_EvacuatePos"});
     ExpectObjects({"LF24", "POI_Caller", "POI_Victim", "Door_SOS", "Trigger_Site"});
     SquadLeader = FindCharacter("SquadLeader");
     Paramedic = FindCharacter("Paramedic");
