@@ -171,13 +171,18 @@ TEST_F(DesktopRigTest, KeysOpenAndCloseTheRealMenusBesideAnotherPairOfHands) {
         Global<Input>().Queue(KeyEvent{key, false});
         Step(4);
     };
-    for (const auto& [key, menu] : {std::pair(Key::Escape, "PauseMenu"), std::pair(Key::Tab, "ObjectivesPanel")}) {
+    for (const auto& [key, menu] : {std::pair(Key::Escape, "PauseMenu"), std::pair(Key::Tab, "ObjectivesPanel"),
+                                    std::pair(Key::Space, "ItemWheel")}) {
         for (const bool isOpen : {true, false}) {
             strike(key);
             EXPECT_EQ(IsShown(menu), isOpen) << menu;
             EXPECT_EQ(desktop.WantsMouseCaptured(), !isOpen) << menu;
         }
     }
+    // Escape leaves the wheel without a choice, and without the pause menu behind it.
+    strike(Key::Space);
+    strike(Key::Escape);
+    EXPECT_FALSE(IsShown("ItemWheel") || IsShown("PauseMenu"));
 
     Global<Input>().Queue(MouseMoveEvent{{}, {250, 0}});
     Step(2);
