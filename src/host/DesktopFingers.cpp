@@ -91,9 +91,9 @@ void DesktopFingers::WorkMenus() {
     if (button.IsPressed()) fingers->DragTo(mouse.Position());
     if (button.WasReleasedThisFrame() && !button.IsPressed()) fingers->Lift();
 
-    // The key that opened the objectives also closes them.
-    const bool togglesBack =
-        lastPressed == Action::Objectives && KeyboardControl(Action::Objectives).WasPressedThisFrame();
+    // The key that opened the objectives or the item wheel also closes them.
+    const bool togglesBack = (lastPressed == Action::Objectives || lastPressed == Action::Inventory) &&
+                             KeyboardControl(*lastPressed).WasPressedThisFrame();
     if (!togglesBack && !KeyboardControl(Action::Back).WasPressedThisFrame()) return;
     for (const Ref<Button>& widget : FindAllOfType<Button>()) {
         if (widget->Object().Tag() == CANCEL_TAG && fingers->Tap(widget->Object())) return;

@@ -171,13 +171,18 @@ TEST_F(DesktopRigTest, KeysOpenAndCloseTheRealMenusBesideAnotherPairOfHands) {
         Global<Input>().Queue(KeyEvent{key, false});
         Step(4);
     };
-    for (const auto& [key, menu] : {std::pair(Key::Escape, "PauseMenu"), std::pair(Key::Tab, "ObjectivesPanel")}) {
+    for (const auto& [key, menu] : {std::pair(Key::Escape, "PauseMenu"), std::pair(Key::Tab, "ObjectivesPanel"),
+                                    std::pair(Key::Space, "ItemWheel")}) {
         for (const bool isOpen : {true, false}) {
             strike(key);
             EXPECT_EQ(IsShown(menu), isOpen) << menu;
             EXPECT_EQ(desktop.WantsMouseCaptured(), !isOpen) << menu;
         }
     }
+    // Escape leaves the wheel without a choice, and without the pause menu behind it.
+    strike(Key::Space);
+    strike(Key::Escape);
+    EXPECT_FALSE(IsShown("ItemWheel") || IsShown("PauseMenu"));
 
     Global<Input>().Queue(MouseMoveEvent{{}, {250, 0}});
     Step(2);
@@ -190,6 +195,7 @@ TEST_F(DesktopRigTest, AMouseMoveTurnsThePlayerByItsLengthHoweverItArrives) {
     constexpr float PIXELS = 60;
     // Pieces of the move, and how many of them arrive in one frame.
     constexpr std::pair<int, int> SPLITS[] = {{1, 1}, {60, 60}, {60, 1}, {20, 4}, {6, 1}};
+    const std::vector<std::vector<float>> FLICKS = {{4, 10, 20, 16, 8, 2}, {30, 20, 10}, {10, 20, 30}};
     for (const float fps : {15.0f, 60.0f}) {
         frameTime = 1 / fps;
         Begin();
@@ -209,6 +215,18 @@ TEST_F(DesktopRigTest, AMouseMoveTurnsThePlayerByItsLengthHoweverItArrives) {
                             0.05f)
                     << fps << " fps, swiping " << swiping << ", " << pieces << " pieces, " << perFrame << " a frame";
                 EXPECT_EQ(GameInput::Look(), Vec2(0));
+            }
+            // A hand speeds up and slows down, so that a flick comes in pieces of every size, frame after frame.
+            for (const std::vector<float>& flick : FLICKS) {
+                const float before = GetPlayer().Heading();
+                for (const float pixels : flick) {
+                    Global<Input>().Queue(MouseMoveEvent{{}, {pixels, 0}});
+                    Step();
+                }
+                Step(2);
+                EXPECT_NEAR(DeltaAngle(before, GetPlayer().Heading()), PIXELS * DesktopFingers::DEGREES_PER_PIXEL,
+                            0.05f)
+                    << fps << " fps, swiping " << swiping << ", flick of " << flick.size();
             }
         }
         Restart();

@@ -85,11 +85,17 @@ SceneObject* Stack::HitTest(Vec2 pixel) const {
 std::optional<Vec2> Stack::FindPressPoint(const Sheet& sheet) const {
     const Rect screen{Vec2(0), Vec2(Global<Device>().screenSize)};
     const Rect& rect = sheet.placement.rect;
+    // A sheet far larger than the screen, as a scrim is, may show only round what covers its middle.
+    const Rect bounds = sheet.placement.ScreenBounds();
+    const Rect shown{glm::max(bounds.min, screen.min), glm::min(bounds.max, screen.max - 1.0f)};
     constexpr std::array FRACTIONS{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
-    for (const float y : FRACTIONS) {
-        for (const float x : FRACTIONS) {
-            const Vec2 pixel = sheet.placement.ToScreen(rect.min + rect.Size() * Vec2(x, y));
-            if (screen.Contains(pixel) && HitTest(pixel) == sheet.object) return pixel;
+    for (const bool isWhereItShows : {false, true}) {
+        for (const float y : FRACTIONS) {
+            for (const float x : FRACTIONS) {
+                const Vec2 pixel = isWhereItShows ? shown.min + shown.Size() * Vec2(x, y)
+                                                  : sheet.placement.ToScreen(rect.min + rect.Size() * Vec2(x, y));
+                if (screen.Contains(pixel) && HitTest(pixel) == sheet.object) return pixel;
+            }
         }
     }
     return std::nullopt;

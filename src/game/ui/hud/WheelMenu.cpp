@@ -58,12 +58,20 @@ void WheelMenu::HandleSelection(Vec2 look, float neutralPortion, bool isPercenta
 void WheelMenu::ChangeCurrentSelection(int selectionIndex) {
     const int previous = std::exchange(currSelection, selectionIndex);
     if (previous == currSelection) return;
-
-    if (centerImage) centerImage->SetActive(currSelection == NO_SELECTION);
-    for (int i = 0; IsSlot(i); ++i) menuItems[i].SetSelected(i == currSelection);
+    ShowSelection();
 
     const auto isChoice = [this](int index) { return index == NO_SELECTION || IsSlot(index); };
     if (isChoice(previous) && isChoice(currSelection)) OnSelectionChange.Raise();
+}
+
+void WheelMenu::ShowHeld(int slot) {
+    currSelection = IsSlot(slot) ? slot : NO_SELECTION;
+    ShowSelection();
+}
+
+void WheelMenu::ShowSelection() const {
+    if (centerImage) centerImage->SetActive(currSelection == NO_SELECTION);
+    for (int i = 0; IsSlot(i); ++i) menuItems[i].SetSelected(i == currSelection);
 }
 
 void WheelMenu::Fill(const MenuItem& slot, Ref<Item> item) {

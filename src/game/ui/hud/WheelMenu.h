@@ -43,6 +43,9 @@ public:
     /// `neutralPortion`, or with `isPercentage` that share of the wheel's width.
     void HandleSelection(Vec2 look, float neutralPortion, bool isPercentage);
     void ChangeCurrentSelection(int selectionIndex);
+    /// Marks the slot in hand (or the middle for none) as chosen, without the sound of a choice: the wheel opens on it,
+    /// and closing it untouched changes nothing.
+    void ShowHeld(int slot);
     /// A slot or NO_SELECTION; beyond the last slot until something has been selected or cleared.
     int CurrSelection() const { return currSelection; }
 
@@ -57,6 +60,7 @@ private:
 
     bool IsSlot(int index) const { return index >= 0 && index < std::ssize(menuItems); }
     static void Fill(const MenuItem& slot, Ref<Item> item);
+    void ShowSelection() const;
 
     std::vector<MenuItem> menuItems;
     Ref<SceneObject> centerImage;

@@ -240,6 +240,8 @@ bool Inventory::IsVisible() const {
 
 void Inventory::Open() {
     if (PauseGameWhenOpen()) Player::SetPause(true);
+    // A pickup took its item into the hands without the wheel, which still marks what it last chose.
+    wheelMenu->ShowHeld(activeSlot);
     SetVisible(true);
 }
 

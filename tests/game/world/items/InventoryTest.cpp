@@ -120,6 +120,18 @@ TEST_F(InventoryTest, TheWheelPausesTheGameAndHandsOutItsSelection) {
     EXPECT_FALSE(inventory.CanOpen());
 }
 
+TEST_F(InventoryTest, TheWheelOpensOnWhatIsInHandAndClosingItUntouchedKeepsIt) {
+    Inventory& inventory = GetInventory();
+    PickUp("A");
+    PickUp("Saw");  // a pickup leaves the wheel's own choice cleared
+    const Ref<WheelMenu> wheel = FindFirstOfType<WheelMenu>(Inactive::Include);
+    inventory.Open();
+    EXPECT_EQ(wheel->CurrSelection(), 1);
+    inventory.BeginClose();
+    ASSERT_TRUE(RunUntil([&] { return inventory.CanOpen(); }));
+    EXPECT_EQ(Held(), "Saw");
+}
+
 TEST_F(InventoryTest, TheItemFollowsTheHandsIntoAndOutOfItsUse) {
     Inventory& inventory = GetInventory();
     const Ref<Item> saw = PickUp("Saw");
