@@ -125,13 +125,13 @@ void ElectricalFire::CollectDialogs() {
     MissionScript::CollectDialogs();
 }
 
-// The hand-over waits for the mission: begun during the intro, its talk would be under way when the activation
-// unlocks the player, and he could walk off in the middle of it.
+// The hand-over waits until the base has unlocked the player: begun before, its talk could be under way when he is
+// freed, and he could walk off in the middle of it.
 void ElectricalFire::OnMissionActivated() {
     smokedRooms.Collect();
     FindVehicle("LF24")->SetState(true);
-    StartRoutine(PlayIntro());
     MissionScript::OnMissionActivated();
+    StartRoutine(PlayIntro());
 }
 
 void ElectricalFire::OnDestroy() {
