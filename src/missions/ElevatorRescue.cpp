@@ -117,7 +117,8 @@ void ElevatorRescue::CollectDialogs() {
          {"ElevatorRescueRadio.FoundElevator", "ElevatorRescueRadio.GF_SearchControlRoom_P1",
           "ElevatorRescueRadio.SearchControlRoom_P2"}},
         {"FoundElevator_V2",
-         {"ElevatorRescueRadio.FoundElevator", "ElevatorRescueRadio.UnconciousPerson", "GenericRadio.GF_Understand_V1"}},
+         {"ElevatorRescueRadio.FoundElevator", "ElevatorRescueRadio.UnconciousPerson",
+          "GenericRadio.GF_Understand_V1"}},
         {"CalmPerson",
          {"ElevatorRescue.CalmPerson_P1", "ElevatorRescue.CalmPerson_P2", "ElevatorRescue.E1_CalmPerson_P3"}},
         {"ElevatorControl", {"ElevatorRescue.ElevatorControl"}},
@@ -234,10 +235,9 @@ bool ElevatorRescue::OnInteract(NPC& npc) {
         Dialog::Show("CarryVictim");
         StartRoutine(PlayVictimToRTW());
     } else if (SquadLeader == &npc) {
-        StartRoutine(GiveHint(SquadLeader,
-                              {"InspectSite", HintStep::ForGoals("Hint_ElevatorRescue", {"MovedElevator"}),
-                               "RescueVictim"},
-                              "Hint_Generic"));
+        StartRoutine(GiveHint(
+            SquadLeader, {"InspectSite", HintStep::ForGoals("Hint_ElevatorRescue", {"MovedElevator"}), "RescueVictim"},
+            "Hint_Generic"));
         return true;
     }
     return false;

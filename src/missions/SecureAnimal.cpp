@@ -284,7 +284,8 @@ bool SecureAnimal::OnInteract(NPC& npc) {
 }
 
 void SecureAnimal::OnPickup(Item& item) {
-    if (item.Name() == SHOP_KEY && optionalGoals["DeliverKey"] == GoalState::Unknown) optionalGoals.Reveal("DeliverKey");
+    if (item.Name() == SHOP_KEY && optionalGoals["DeliverKey"] == GoalState::Unknown)
+        optionalGoals.Reveal("DeliverKey");
     MissionScript::OnPickup(item);
 }
 
