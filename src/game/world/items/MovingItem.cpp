@@ -43,7 +43,8 @@ void MovingItem::OnUpdate() {
 }
 
 bool MovingItem::CanPickup() const {
-    return Item::CanPickup() && (!pathFollower.HasPath() || pauseTime > 0);
+    // At the end of its path it stays where it is, and so can be caught there for good.
+    return Item::CanPickup() && (!pathFollower.HasPath() || pauseTime > 0 || pathFollower.IsFinished());
 }
 
 void MovingItem::OnPickup(Inventory& holder, Transform& parent) {

@@ -139,6 +139,22 @@ TEST_F(SpecialItemsTest, AnAnimalCanBeCaughtOnlyWhileItRests) {
     EXPECT_EQ(cat.GetTransform().LocalPosition(), Vec3(0));
 }
 
+TEST_F(SpecialItemsTest, AnAnimalStaysCatchableWhereItsPathEnds) {
+    BeginLevel(R"(
+- name: Trail
+  MotionPath: {}
+  children: [{name: A}, {name: B, at: [0, 0, 2]}]
+- {name: Spider, BoxCollider: {isTrigger: true}, MovingItem: {speed: 2, minPauseTime: 0.5, maxPauseTime: 0.5}}
+)");
+    auto& spider = Get<MovingItem>("Spider");
+    spider.SetPath(MotionPath::Instances().Find("Trail"));
+    spider.SetEnableMovement(true);
+    Run(6);
+    EXPECT_TRUE(IsNear(spider.PositionWS(), {0, 0, 2}, 0.05f));
+    EXPECT_TRUE(spider.CanPickup());
+    PickUp("Spider");
+}
+
 TEST_F(SpecialItemsTest, NothingMayBePutDownInABlockedZone) {
     BeginLevel("- {name: Embers, at: [5, 1, 0], BoxCollider: {size: 2, isTrigger: true}, DropBlocker: {}}");
     PlacePlayer({5, 0, 0});
