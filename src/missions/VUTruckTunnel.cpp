@@ -217,7 +217,7 @@ Routine VUTruckTunnel::TalkToVictim() {
     if (victimKnockedOut) co_return Dialog::Show("KnockedOutVictim");
     if (!victimFound) {
         co_await Talk(Victim, "Inspect_Victim");
-        co_await Dialog::ShowAndWait("Inspect_Victim_Radio");
+        Dialog::Show("Inspect_Victim_Radio");
         victimFound = true;
         StartRoutine(ActivateSpectators(spectatorTimer));
     } else {
@@ -262,9 +262,11 @@ void VUTruckTunnel::OnFireCleared() {
 Routine VUTruckTunnel::ActivateSpectators(float timer) {
     co_await Seconds(timer);
     co_await While([this] { return spectatorTrigger->IsInside(); });
+    Spectator->SetRun(false);
     SendTo(Spectator, "SP_SpectatePos");
     co_await Seconds(1);
     if (PKWDriverIsOfferingCoffee) co_return;
+    PKWDriver->SetRun(false);
     ShowCoffee(false);
     SendTo(PKWDriver, "PD_SpectatePos");
 }
@@ -275,8 +277,8 @@ void VUTruckTunnel::ShowCoffee(bool isShown) {
 
 void VUTruckTunnel::OnNPCFinishedPath(NPC& npc, std::string_view pathName, bool /*success*/) {
     if (pathName == "GF_MissionPos") {
-        Face(SquadLeader, Caller);
-        Face(Caller, SquadLeader);
+        SquadLeader->TurnTo(Caller->PositionWS());
+        Caller->TurnTo(SquadLeader->PositionWS());
         Caller->SetCallForPlayer(false);
     } else if (pathName == "SP_SpectatePos") {
         Spectator->SetLookAtTarget(&CrashedTruck->GetTransform());
