@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/Physics.h"
@@ -5,8 +7,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "game/support/RigTest.h"
-
-#include <fmt/format.h>
 
 namespace com::brantov::vorlune {
 namespace {
@@ -113,7 +113,6 @@ TEST_F(PlayerEye, StaysOutOfWhatIsAroundHim) {
     }
 }
 
-
 TEST_F(PlayerEye, StaysAtArmsLengthFromAnOpenLocker) {
     // The engine's side faces him 0.75 m ahead. He walks at each of its lockers, straight or from one side, and slides
     // along it; while he is in front of the locker, his eye stays outside it by more than a hand's width.
@@ -124,8 +123,9 @@ TEST_F(PlayerEye, StaysAtArmsLengthFromAnOpenLocker) {
             for (const bool crouched : {false, true}) {
                 SCOPED_TRACE(fmt::format("locker at {}, {} m aside, crouched {}", locker, aside, crouched));
                 Restart();
-                Begin(fmt::format("- {{prefab: vehicles/stocked_engine, at: [{}, 0, {}], rotate: 90, with: {{open: true}}}}",
-                                  -aside - locker, SIDE_Z + 1.25f));
+                Begin(fmt::format(
+                    "- {{prefab: vehicles/stocked_engine, at: [{}, 0, {}], rotate: 90, with: {{open: true}}}}",
+                    -aside - locker, SIDE_Z + 1.25f));
                 if (crouched) {
                     Tap(Action::ToggleCrouch);
                     Run(0.8f);
