@@ -11,7 +11,7 @@ namespace com::brantov::vorlune {
 
 /// Two men sleep rough among the haulier's containers. One of them wanders between their resting places, asking for
 /// his friend, who has shut himself into a container against the cold and lies there poisoned by the fumes of his
-/// stove. A fire burns in their corner. The wanderer, once he has been spoken to, shows the way.
+/// grill. Their brazier has set the pallets alight. The wanderer, once he has been spoken to, shows the way.
 class MissingPerson final : public MissionScript {
     enum class NPCState { Walking, Idle, AtRTW, AtContainer, AtVictim };
 
