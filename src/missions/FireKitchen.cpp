@@ -1,9 +1,9 @@
+#include "engine/physics/Collider.h"
 #include "game/characters/NPC.h"
 #include "game/mission/Dialog.h"
 #include "game/mission/MissionScript.h"
 #include "game/mission/SmokedRooms.h"
 #include "game/shell/GameProgress.h"
-#include "engine/physics/Collider.h"
 #include "game/world/interaction/Interaction.h"
 #include "game/world/interaction/LevelObjectCollection.h"
 #include "game/world/interaction/LevelTrigger.h"
@@ -86,17 +86,15 @@ void FireKitchen::InitGoals() {
     Victim_RoofTerrace->SetAwaitsItem(std::string(ESCAPE_HOOD));
     for (const Ref<NPC>& worker : {Victim_IndoorM, Victim_IndoorF}) {
         worker->SetInteractable(true);
-        // Their way out leads down the stairs before the smoke has got into them.
+        // Of those still inside, only the man on the terrace may collapse on his way out through the smoke.
         worker->SetIgnoreSmoke(true);
     }
     MissionScript::InitGoals();
 }
 
 void FireKitchen::CollectDialogs() {
-    AddSpeakers({{"GF", "SquadLeader"},
-                 {"VM", "OfficeWorkerM01"},
-                 {"VT", "OfficeWorkerM02"},
-                 {"VF", "OfficeWorkerF01"}});
+    AddSpeakers(
+        {{"GF", "SquadLeader"}, {"VM", "OfficeWorkerM01"}, {"VT", "OfficeWorkerM02"}, {"VF", "OfficeWorkerF01"}});
     AddDialogs({
         {"Intro", {"FireKitchen.GF_Intro_P1", "FireKitchen.GF_Intro_P2"}},
         {"Hint_InspectSite", {"FireKitchen.GF_Hint_InspectSite"}},
@@ -216,15 +214,11 @@ Routine FireKitchen::PlayEvacuateVictims(Ref<NPC> addressed, const char* dialogI
 
 void FireKitchen::TalkToVictimTerrace() {
     switch (victimState) {
-    case VictimState::OnBalcony:
-        StartRoutine(DLKCabinTrigger && DLKCabinTrigger->IsInside() ? HandleDLKRescue()
-                                                                          : EvacuateVictimTerrace());
-        break;
-    case VictimState::InsideCabin:
-        break;
-    case VictimState::DownOnGround:
-        StartRoutine(Talk(Victim_RoofTerrace, "Hint_AllFireOut"));
-        break;
+        case VictimState::OnBalcony:
+            StartRoutine(DLKCabinTrigger && DLKCabinTrigger->IsInside() ? HandleDLKRescue() : EvacuateVictimTerrace());
+            break;
+        case VictimState::InsideCabin: break;
+        case VictimState::DownOnGround: StartRoutine(Talk(Victim_RoofTerrace, "Hint_AllFireOut")); break;
     }
 }
 
