@@ -138,6 +138,7 @@ void FireKitchen::OnMissionPrepare() {
 
 void FireKitchen::OnMissionActivated() {
     smokedRooms.Collect();
+    AnnounceRequiredGoal("EnterSite");
     StartRoutine(PlayIntro());
     MissionScript::OnMissionActivated();
 }

@@ -110,6 +110,7 @@ void FireParkingDeck::OnMissionActivated() {
         if (!smokedRooms.Holds(name)) continue;
         if (const Ref<SmokeRoom> room = FindComponent<SmokeRoom>(name)) garageRooms.push_back(room);
     }
+    AnnounceRequiredGoal("EnterSite");
     StartRoutine(PlayIntro());
     MissionScript::OnMissionActivated();
 }
