@@ -17,6 +17,7 @@ namespace com::brantov::vorlune {
 /// man is still down there in the smoke.
 class FireParkingDeck final : public MissionScript {
     static constexpr float VICTIM_KNOCKOUT_SECONDS = 120;
+    static constexpr float EXTRACTION_PER_SECOND = 0.025f;  // of a deck's smoke: a full deck is clear in forty seconds
     static constexpr std::string_view GARAGE_ROOMS[] = {"UG2_ParkingArea", "UG1_ParkingArea", "UG_Driveway"};
 
     void InitGoals() override;
@@ -35,7 +36,7 @@ class FireParkingDeck final : public MissionScript {
     Routine TalkToJanitor();
     Routine EvacuateVictim();
     Routine SquadLeaderBackToEngine();
-    void VentilateGarage();
+    Routine VentilateGarage();
 
     Ref<NPC> SquadLeader;
     Ref<NPC> Paramedic;
@@ -203,7 +204,7 @@ void FireParkingDeck::OnExamined(PointOfInterest& point) {
 
 void FireParkingDeck::OnFinished(Interaction& interaction, std::string_view item) {
     if (interaction.Name() == "VentilationSystem" && !optionalGoals.IsComplete("VentilateRooms")) {
-        VentilateGarage();
+        StartRoutine(VentilateGarage());
         CompleteOptionalGoal("VentilateRooms");
     } else if (interaction.Name() == "BMZReset" && !optionalGoals.IsComplete("ResetBMZ")) {
         GameProgress::UnlockTrophy("Everything Under Control");
@@ -212,11 +213,14 @@ void FireParkingDeck::OnFinished(Interaction& interaction, std::string_view item
     MissionScript::OnFinished(interaction, item);
 }
 
-void FireParkingDeck::VentilateGarage() {
-    // The fans draw the smoke out of the decks as a fan at a doorway does out of a room.
-    for (const Ref<SmokeRoom>& room : garageRooms) {
-        Log::Info("smokedRooms: {0}", room);
-        room->SetHasVentilation(true);
+Routine FireParkingDeck::VentilateGarage() {
+    for (const Ref<SmokeRoom>& room : garageRooms) Log::Info("smokedRooms: {0}", room);
+    // Once switched on, the fans draw the smoke out of the decks, whether the gate is open or not.
+    for (;;) {
+        for (const Ref<SmokeRoom>& room : garageRooms) {
+            if (room->Smoke() > 0) room->ChangeSmoke(-EXTRACTION_PER_SECOND * Time::Delta());
+        }
+        co_await NextFrame();
     }
 }
 
