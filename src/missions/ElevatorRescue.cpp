@@ -196,7 +196,8 @@ void ElevatorRescue::OnPickup(Item& item) {
     if (item.Name() == "TriWrench" && !std::exchange(hasTriWrench, true)) {
         Dialog::Show("FoundTriWrench");
     } else if (item.Name() == VictimOld->Name()) {
-        // The fainted man is carried as the item that bears his own name.
+        // The fainted man is carried as the item that bears his own name. She gets up from beside him to go along.
+        Victim->KneelDown(false);
         Dialog::Show("CarryVictim");
         StartRoutine(PlayVictimToRTW());
     }

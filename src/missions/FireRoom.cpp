@@ -254,9 +254,8 @@ void FireRoom::TalkToNeighbor() {
 }
 
 Routine FireRoom::NeighborToRTW() {
-    // Not spoken to twice while she is still answering.
-    Neighbor->SetInteractable(false);
     co_await Talk(Neighbor, "EvacuateNeighbor");
+    Neighbor->SetInteractable(false);
     SendTo(Neighbor, "Neighbor_EvacuatePos");
     co_await Seconds(2);
     OpenIfClosed(doorNeighbor);
@@ -276,8 +275,8 @@ void FireRoom::TalkToResident() {
 }
 
 Routine FireRoom::ResidentToRTW(bool talkWithPlayer) {
-    Resident->SetInteractable(false);
     if (talkWithPlayer) co_await Talk(Resident, "EvacuateResident");
+    Resident->SetInteractable(false);
     co_await WalkTo(Resident, "Resident_EvacuatePos");
     NPCResidentAtRTW = true;
     Resident->SetInteractable(true);

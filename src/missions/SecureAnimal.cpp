@@ -193,8 +193,8 @@ void SecureAnimal::OnItemPathNodeReached(MovingItem& item, MotionPath& motionPat
 
 Routine SecureAnimal::HandleScreamingNeighbor() {
     while (NPCNeighboIsScreaming) {
-        // Her lines name her; shown with her as the one speaking, each scream would stop the player wherever he is.
-        Dialog::Show(GameRandom().Pick(screams));
+        // Spoken by her, a scream turns the player's head to where she is.
+        Dialog::Show(GameRandom().Pick(screams), NeighborF01);
         co_await While([] { return Dialog::IsActive(); });
         co_await Seconds(GameRandom().Range(15.0f, 30.0f));
     }
