@@ -117,8 +117,7 @@ void MissingPerson::CollectDialogs() {
         {"EvacuateHomeless", {"MissingPerson.EvacuateHomeless_P1", "MissingPerson.V1_EvacuateHomeless_P2"}},
         {"SendHomelessToRTW", {"MissingPerson.SendToRTW_P1", "MissingPerson.V1_SendToRTW_P2"}},
         {"HomelessAtRTW", {"MissingPerson.V1_AtRTW_P1", "MissingPerson.AtRTW_P2"}},
-        // The man hands it over, but the words are his friend's: the line keeps the friend's code.
-        {"GiveBelongings", {"MissingPerson.V2_GiveBelongings"}},
+        {"GiveBelongings", {"MissingPerson.V1_GiveBelongings"}},
         {"FoundHomelessVictim",
          {"MissingPerson.HomelessVictim_P1", "MissingPerson.V2_HomelessVictim_P2", "MissingPerson.HomelessVictim_P3"}},
         {"Trigger_EnterSite", {"MissingPerson.EnterSite"}},
