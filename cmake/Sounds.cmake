@@ -1,8 +1,15 @@
-# The generator stands apart from the engine, so that it runs while the game is still compiling.
-glob_sources(soundgen_sources tools/soundgen)
-add_executable(soundgen ${soundgen_sources})
-target_link_libraries(soundgen PRIVATE fmt::fmt yaml-cpp pugixml::pugixml PkgConfig::SNDFILE)
-target_compile_options(soundgen PRIVATE -O2)
+# The generator stands apart from the engine, so that it runs while the game is still compiling. A cross build runs the
+# one that the release build made for this machine.
+if(CMAKE_CROSSCOMPILING)
+    find_program(HOST_SOUNDGEN soundgen PATHS ${PROJECT_SOURCE_DIR}/build/release NO_DEFAULT_PATH REQUIRED)
+    add_executable(soundgen IMPORTED)
+    set_target_properties(soundgen PROPERTIES IMPORTED_LOCATION ${HOST_SOUNDGEN})
+else()
+    glob_sources(soundgen_sources tools/soundgen)
+    add_executable(soundgen ${soundgen_sources})
+    target_link_libraries(soundgen PRIVATE fmt::fmt yaml-cpp pugixml::pugixml PkgConfig::SNDFILE)
+    target_compile_options(soundgen PRIVATE -O2)
+endif()
 
 # A change to the generator makes every sound anew.
 file(GLOB soundgen_files ${PROJECT_SOURCE_DIR}/tools/soundgen/*)

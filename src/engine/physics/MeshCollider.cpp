@@ -1,5 +1,6 @@
 #include "engine/physics/MeshCollider.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/physics/BoundsTree.h"
@@ -27,6 +28,9 @@ public:
     void Visit(const Probe& localProbe, const Mat4& toWorld, ConvexVisitor& visitor) const {
         found.clear();
         tree.Find(localProbe, found);
+        // In the order of the mesh, not of the tree, whose shape is up to how the physics library was built: the
+        // nearest of two equally near triangles is the first.
+        std::ranges::sort(found);
         for (const void* item : found) {
             Triangle triangle = *static_cast<const Triangle*>(item);
             for (Vec3& corner : triangle) corner = TransformPoint(toWorld, corner);
