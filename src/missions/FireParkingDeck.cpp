@@ -121,7 +121,6 @@ Routine FireParkingDeck::PlayIntro() {
     co_await WalkTo(SquadLeader, "GF_IntroPos");
     co_await PlayerInside(introTrigger);
     co_await Talk(SquadLeader, "Intro");
-    SquadLeader->SetRun(false);
     SendTo(SquadLeader, "GF_EntrancePos");
     SendTo(Janitor, "Janitor_EntrancePos");
     co_await PlayerInside(entranceTrigger);
