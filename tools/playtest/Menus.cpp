@@ -157,6 +157,7 @@ void Menus::ClosePanels() {
 
 void Menus::FindWayOut() {
     const auto isPlaying = [] { return Mission::Active() && !Mission::IsBusy() && !ThePlayer().IsGameOver(); };
+    session.Note("looks for the way out");
     ClosePanels();
     for (const Deadline deadline(session, SCREEN_PATIENCE); isPlaying() && !CanReach("LeaveMission");
          session.Wait(GLANCE)) {
