@@ -68,11 +68,13 @@ void Renderer::SetMesh(std::shared_ptr<const Mesh> newMesh) {
 
 void Renderer::OnEnable() {
     Global<RenderWorld>().Add(*this);
+    if (Object().IsStatic()) GetTransform().AddWatcher(*this);
     NoteChange();
 }
 
 void Renderer::OnDisable() {
     NoteChange();
+    GetTransform().RemoveWatcher(*this);
     Global<RenderWorld>().Remove(*this);
 }
 

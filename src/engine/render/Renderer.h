@@ -15,8 +15,9 @@ enum class ShadowMode { Off, On, ShadowsOnly };
 /// Base of everything that shows a mesh. It is drawn while it is active and enabled.
 ///
 /// On a static object it is merged with its neighbours and baked into the lighting, and may still be switched on and
-/// off. On the layer FirstPerson it is drawn in front of the world, so that it never sinks into a wall.
-class Renderer : public Component {
+/// off; should a moving parent carry it away after all, it is merged again where it has gone. On the layer FirstPerson
+/// it is drawn in front of the world, so that it never sinks into a wall.
+class Renderer : public Component, private TransformWatcher {
 public:
     static void Describe(Schema<Renderer>& schema);
 
@@ -61,6 +62,7 @@ private:
     friend class RenderWorld;
 
     void NoteChange();
+    void OnTransformMoved() override { NoteChange(); }
 
     HeldMesh mesh;
     Asset<Material> material;

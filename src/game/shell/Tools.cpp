@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include "engine/navigation/NavMeshVolumes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
@@ -49,6 +50,16 @@ std::vector<Ref<SceneObject>> FindTags(Ref<SceneObject> root, std::string_view t
     std::vector<Ref<SceneObject>> found;
     if (root) CollectTags(*root, tag, found);
     return found;
+}
+
+void Relocate(SceneObject& object, Vec3 position, Quat rotation) {
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetRotation(rotation);
+    for (const Ref<NavMeshObstacle>& obstacle : object.GetComponentsInChildren<NavMeshObstacle>()) {
+        if (!obstacle->Enabled()) continue;
+        obstacle->SetEnabled(false);
+        obstacle->SetEnabled(true);
+    }
 }
 
 float Noise(int x, int y) {

@@ -52,6 +52,10 @@ Ref<T> FindComponent(std::string_view name) {
     }
 }
 
+/// Puts the object there, and the navigation obstacles below it with it: an obstacle otherwise keeps the place where it
+/// was switched on, and walkers would plan round a vehicle or a stretcher that has gone.
+void Relocate(SceneObject& object, Vec3 position, Quat rotation);
+
 /// In `root` itself and below, depth first.
 std::vector<Ref<SceneObject>> FindTags(Ref<SceneObject> root, std::string_view tag);
 

@@ -177,6 +177,23 @@ TEST_F(DisplayTest, AChunkLeavesOutWhatOfItIsOutOfSight) {
     EXPECT_LT(display.Stats().triangles, both * 6 / 10);
 }
 
+TEST_F(DisplayTest, AStaticThingShowsWhereItsParentStandsAndFollowsItWhenItMoves) {
+    Load(R"(
+- Camera: {}
+- name: Crate
+  at: [3, 0, 6]
+  rotate: 90
+  children:
+    - {name: Load, static: true, at: [0, 0, -3], Model: {surface: Emissive, color: "#00ff00", parts: {box: [1, 1, 1]}}}
+)");
+    EXPECT_TRUE(Shows(GREEN));
+    Transform& crate = Object("Crate").GetTransform();
+    crate.SetPosition({3, 9, 6});
+    EXPECT_FALSE(Shows(GREEN));
+    crate.SetPosition({3, 0, 6});
+    EXPECT_TRUE(Shows(GREEN));
+}
+
 TEST_F(DisplayTest, EffectsReadTheirBlockAndSortWithBillboardsUnderTheOverlay) {
     AddFile("veil.glsl",
             "uniform vec3 _Color; uniform sampler2D _Mask;"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/Physics.h"
@@ -108,6 +110,38 @@ TEST_F(PlayerEye, StaysOutOfWhatIsAroundHim) {
         Restart();
         Begin(row.level);
         EXPECT_EQ((this->*row.play)(), "");
+    }
+}
+
+TEST_F(PlayerEye, StaysAtArmsLengthFromAnOpenLocker) {
+    // The engine's side faces him 0.75 m ahead. He walks at each of its lockers, straight or from one side, and slides
+    // along it; while he is in front of the locker, his eye stays outside it by more than a hand's width.
+    constexpr float SIDE_Z = 0.75f;
+    constexpr float HALF_LOCKER = 0.6f;
+    for (const float locker : {-0.1f, -1.55f, -3.0f}) {
+        for (const float aside : {0.0f, 0.8f}) {
+            for (const bool crouched : {false, true}) {
+                SCOPED_TRACE(fmt::format("locker at {}, {} m aside, crouched {}", locker, aside, crouched));
+                Restart();
+                Begin(fmt::format(
+                    "- {{prefab: vehicles/stocked_engine, at: [{}, 0, {}], rotate: 90, with: {{open: true}}}}",
+                    -aside - locker, SIDE_Z + 1.25f));
+                if (crouched) {
+                    Tap(Action::ToggleCrouch);
+                    Run(0.8f);
+                }
+                LookAt(Vec3(-aside, crouched ? 0.9f : 1.4f, SIDE_Z + 0.6f));
+                Fingers().Move(AHEAD);
+                float nearest = SIDE_Z;
+                for (float time = 0; time < 1.5f; time += frameTime) {
+                    Step();
+                    EXPECT_EQ(TouchedByEye(), "");
+                    const Vec3 eye = GetPlayer().GetCamera().GetTransform().Position();
+                    if (std::abs(eye.x + aside) < HALF_LOCKER) nearest = std::min(nearest, SIDE_Z - eye.z);
+                }
+                EXPECT_GT(nearest, 0.4f);
+            }
+        }
     }
 }
 

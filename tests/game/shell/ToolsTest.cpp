@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/shell/SoundFX.h"
@@ -88,6 +89,21 @@ TEST_F(ToolsTest, ABackupPutsAnObjectBackIntoItsMovedParent) {
     Object("Shelf").GetTransform().SetPosition(UP);
     backup.CopyTo(axe);
     EXPECT_TRUE(IsNear(axe.Position(), {1, 1, 0}));
+}
+
+TEST_F(ToolsTest, WalkersPlanRoundARelocatedObjectWhereItNowStands) {
+    Load(R"(
+- {static: true, at: [0, -0.5, 0], BoxCollider: {size: [200, 1, 200]}}
+- {at: [0, 4, 0], NavMeshBounds: {size: [40, 12, 40]}}
+- {name: DLK, at: [0, 0, 5], children: [{at: [0, 1.5, 0], NavMeshObstacle: {size: [50, 3, 3]}}]}
+)");
+    const auto isOpen = [](float z) { return Navigation::FindPath({0, 0, z - 3}, {0, 0, z + 3}).reachesGoal; };
+    EXPECT_FALSE(isOpen(5));
+    EXPECT_TRUE(isOpen(-8));
+
+    Tools::Relocate(Object("DLK"), {0, 0, -8}, NO_ROTATION);
+    EXPECT_TRUE(isOpen(5));
+    EXPECT_FALSE(isOpen(-8));
 }
 
 using SoundFXTest = EngineTest;
