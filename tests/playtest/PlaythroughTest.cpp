@@ -6,6 +6,8 @@
 
 #include "game/mission/Mission.h"
 #include "game/world/interaction/Interaction.h"
+#include "playtest/Monkey.h"
+#include "playtest/World.h"
 
 namespace com::brantov::vorlune::playtest {
 namespace {
@@ -19,6 +21,18 @@ class Course final : public Mission {
 };
 
 REGISTER_COMPONENT(Course);
+
+/// Takes the pause menu's leave button away for a while, and gives it back before a long monkey ends.
+class Saboteur final : public Component {
+    void OnUpdate() override {
+        if (!button) button = FindNamed("LeaveMission").front();
+        button->SetActive(Time::Now() < 10 || Time::Now() > 100);
+    }
+
+    Ref<SceneObject> button;
+};
+
+REGISTER_COMPONENT(Saboteur);
 
 void Course::OnFinished(Interaction& interaction, std::string_view item) {
     if (interaction.Name() == "Lever") CompleteRequiredGoal("Lever");
@@ -95,11 +109,15 @@ protected:
     Outcome Play(std::string_view steps, SessionOptions options = {}) const {
         Write("test.route", fmt::format("start Course\n{}", steps));
         Session session(std::move(options));
-        Global<Content>().AddFile("scenes/missions/Course.yaml", std::string(COURSE));
+        AddCourse(COURSE);
+        return PlayRoute(session, folder / "test.route");
+    }
+
+    static void AddCourse(std::string_view course) {
+        Global<Content>().AddFile("scenes/missions/Course.yaml", std::string(course));
         Global<Content>().AddFile(
             "sites/fire_station.yaml",
             "[{name: Ground, static: true, BoxCollider: {center: [0, -0.5, 0], size: [36, 1, 36]}}]");
-        return PlayRoute(session, folder / "test.route");
     }
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("vorlune-routes-{}", getpid());
@@ -183,6 +201,16 @@ TEST_F(Routes, TheStateHashFollowsTheGameAndNotThePicture) {
     EXPECT_EQ(Play("take Jet\nspray Bin\nshot bin", options).stateHash, plain);
     EXPECT_TRUE(std::filesystem::exists(folder / "bin.png"));
     EXPECT_NE(Play("take Jet\nspray Bin for 1\nshot bin").stateHash, plain);
+}
+
+TEST_F(Routes, TheMonkeyLooksForTheWayOutAsHePlays) {
+    const auto play = [](std::string_view course) {
+        Session session({});
+        AddCourse(course);
+        return PlayAtRandom(session, "Course", 1, 120).failure;
+    };
+    EXPECT_EQ(play(COURSE), "");
+    EXPECT_THAT(play(fmt::format("{}- {{name: Saboteur, Saboteur: {{}}}}\n", COURSE)), HasSubstr("no way out"));
 }
 
 }  // namespace

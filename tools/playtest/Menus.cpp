@@ -28,6 +28,11 @@ std::string IncidentOf(std::string_view missionClass) {
     return fmt::format("{}{}.yaml", INCIDENT_FOLDER, missionClass);
 }
 
+bool IsUsable(const SceneObject& widget) {
+    const Ref<Selectable> control = widget.GetComponent<Selectable>();
+    return widget.IsActive() && (!control || control->IsUsable());
+}
+
 bool IsScreenClear() {
     return !SceneLoader::IsLoading() && ScreenFade::Instance() && ScreenFade::Instance()->Alpha() == 0;
 }
@@ -66,12 +71,17 @@ MissionSetup::Mission UnlistedMission(std::string_view missionClass) {
 
 bool Menus::TryTap(std::string_view widget) {
     for (const Ref<SceneObject>& object : FindNamed(widget)) {
-        const Ref<Selectable> control = object->GetComponent<Selectable>();
-        if (!object->IsActive() || (control && !control->IsUsable()) || !session.Fingers().Tap(*object)) continue;
+        if (!IsUsable(*object) || !session.Fingers().Tap(*object)) continue;
         session.Step(FRAMES_OF_A_TAP);
         return true;
     }
     return false;
+}
+
+bool Menus::CanReach(std::string_view widget) {
+    return std::ranges::any_of(FindNamed(widget), [](const Ref<SceneObject>& object) {
+        return IsUsable(*object) && Global<Ui>().FindPressPoint(*object);
+    });
 }
 
 void Menus::Tap(std::string_view widget) {
@@ -143,6 +153,19 @@ void Menus::ClosePanels() {
         }
         session.Step(FRAMES_OF_A_TAP);
     }
+}
+
+void Menus::FindWayOut() {
+    const auto isPlaying = [] { return Mission::Active() && !Mission::IsBusy() && !ThePlayer().IsGameOver(); };
+    session.Note("looks for the way out");
+    ClosePanels();
+    for (const Deadline deadline(session, SCREEN_PATIENCE); isPlaying() && !CanReach("LeaveMission");
+         session.Wait(GLANCE)) {
+        if (deadline.HasPassed()) throw StepFailure("the pause menu offers no way out of the mission");
+        if (!Player::IsPaused()) session.Fingers().Tap(PadFingers::Action::Menu);
+        session.Step(FRAMES_OF_A_TAP);
+    }
+    ClosePanels();
 }
 
 void Menus::LeaveMission() {

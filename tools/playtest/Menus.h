@@ -35,11 +35,16 @@ public:
     void AwaitMission();
     /// Goes back from the pause menu and its pages, the objectives and the item wheel.
     void ClosePanels();
+    /// Opens the pause menu, sees that a finger can reach its button that leaves the mission, and goes back into the
+    /// game. A mission that ends meanwhile shows its own way out.
+    void FindWayOut();
     /// From wherever he is in a mission, by pause menu, report or game-over panel, to the screen that follows it.
     void LeaveMission();
 
 private:
     bool TryTap(std::string_view widget);
+    /// A widget of that name is there, not greyed out, and not covered.
+    static bool CanReach(std::string_view widget);
     void ChooseTile(int missionIndex);
 
     Session& session;

@@ -163,6 +163,8 @@ Outcome PlayAtRandom(Session& session, const std::string& missionClass, std::uin
                 monkey.Fumble();
                 if (dice.Value() < 0.3f) monkey.Fumble();  // also in whatever panel that has opened
                 run.menus.ClosePanels();
+            } else if (dice.Value() < 0.15f) {
+                run.menus.FindWayOut();
             } else {
                 monkey.TakeAStep();
             }
