@@ -109,9 +109,8 @@ void OcclusionTest::Gather(std::span<const DrawItem> items) {
             continue;
         }
         // A long thing of few triangles, a floor or a rail, would stretch its neighbours' box; it is drawn.
-        if (2 * std::ranges::max({item.bounds.extents.x, item.bounds.extents.y, item.bounds.extents.z}) > CLUSTER_SIZE) {
-            continue;
-        }
+        const Vec3 size = item.bounds.Size();
+        if (std::ranges::max({size.x, size.y, size.z}) > CLUSTER_SIZE) continue;
         const auto [cell, isNew] = cells.try_emplace(CellKey(item.bounds.center), static_cast<int>(boxes.size()));
         if (isNew) boxes.push_back({item.bounds, 0, 0});
         Box& box = boxes[cell->second];
