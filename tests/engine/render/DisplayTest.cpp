@@ -163,6 +163,29 @@ TEST_F(DisplayTest, TheNextRoomIsLeftOutWhereTheWallsOfThisOneHideIt) {
     EXPECT_LT(hidden * 4, display.Stats().triangles);
 }
 
+TEST_F(DisplayTest, SmallThingsBehindAWallAreLeftOutTogetherAndThoseInSightAreDrawn) {
+    Load(R"(
+- Camera: {}
+- {name: Wall, static: true, at: [-10.3, 0, 2], Model: {surface: Emissive, color: "#f00000", parts: {box: [20, 20, 0.2]}}}
+- static: true
+  Model: {surface: Emissive, color: "#f00000", parts: {sphere: 1, sides: 96}}
+  copies: [{at: [-3, 0, 8]}, {at: [-5, 0, 8]}]
+# A handle, a hinge and a latch behind the wall, and three more in sight.
+- name: Hidden
+  children:
+    - Model: {surface: Emissive, color: "#00ff00", shadows: Off, parts: {box: [0.3, 0.3, 0.3]}}
+      copies: [{at: [-2.2, 0, 6]}, {at: [-2.2, 0, 6.4]}, {at: [-2.2, 0, 6.8]}]
+- Model: {surface: Emissive, color: "#0000ff", shadows: Off, parts: {box: [0.3, 0.3, 0.3]}}
+  copies: [{at: [1.6, 0, 6]}, {at: [1.6, 0, 6.4]}, {at: [1.6, 0, 6.8]}]
+)");
+    EXPECT_TRUE(Shows(RED, {0.2f, 0.5f}));
+    EXPECT_TRUE(Shows(BLUE, {0.73f, 0.5f}));
+    const int withHidden = display.Stats().triangles;
+    Object("Hidden").SetActive(false);
+    EXPECT_TRUE(Shows(BLUE, {0.73f, 0.5f}));
+    EXPECT_EQ(display.Stats().triangles, withHidden);
+}
+
 TEST_F(DisplayTest, AChunkLeavesOutWhatOfItIsOutOfSight) {
     Load(R"(
 - {name: Eye, at: [7, 0, -6], Camera: {}}

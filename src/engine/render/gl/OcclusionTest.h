@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl/DrawItem.h"
@@ -11,7 +13,8 @@ namespace engine::gl {
 /// Asks the GPU which items would still show behind what has been drawn so far, by drawing their boxes without colour
 /// or depth. Waiting for the answer costs a software rasteriser a pause in the picture; in return, each house, car or
 /// room that is hidden skips its vertices and their binning. Where that has not paid lately (in the open country, or
-/// with everything in sight), it only asks now and then, to find out whether it would again.
+/// with everything in sight), it only asks now and then, to find out whether it would again. Small things near each
+/// other share one box, so that the doors and props of the rooms behind a wall are left out with one question.
 class OcclusionTest {
 public:
     OcclusionTest();
@@ -23,13 +26,29 @@ public:
 private:
     using Query = Name<glGenQueries, glDeleteQueries>;
 
+    /// What one query asks about: one big item, or the small items in one cell of the grid.
+    struct Box {
+        Bounds bounds;
+        int triangles = 0;
+        int items = 0;
+        bool isAsked = false;
+        bool isSeen = true;
+    };
+    static constexpr int NO_BOX = -1;
+
     bool IsWorthAsking(std::span<const DrawItem> items);
+    /// Puts the items into boxes.
+    void Gather(std::span<const DrawItem> items);
 
     Program program{"shadow"};
     VertexBuffer cube;
     std::vector<Query> queries;
     std::vector<bool> isSeen;
-    std::vector<bool> isAsked;
+    std::vector<Box> boxes;
+    /// Each item's box, or `NO_BOX` for an item that is always drawn.
+    std::vector<int> boxOf;
+    /// The box of each cell of the grid that holds small items.
+    std::unordered_map<std::uint64_t, int> cells;
     /// How many triangles the last answer left out.
     int lastHidden = 0;
     int picturesUntilTrial = 0;
