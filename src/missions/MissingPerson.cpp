@@ -2,8 +2,10 @@
 #include "game/mission/Dialog.h"
 #include "game/mission/MissionScript.h"
 #include "game/shell/GameProgress.h"
+#include "game/shell/LocaMgr.h"
 #include "game/world/interaction/Door.h"
 #include "game/world/interaction/LevelTrigger.h"
+#include "game/world/interaction/Switch.h"
 #include "game/world/items/Item.h"
 #include "game/world/vehicles/Car.h"
 
@@ -12,7 +14,9 @@ namespace com::brantov::vorlune {
 /// Two men sleep rough among the haulier's containers. One of them wanders between their resting places, asking for
 /// his friend, who has shut himself into a container against the cold and lies there poisoned by the fumes of his
 /// grill. Their brazier has set the pallets alight. The wanderer, once he has been spoken to, shows the way.
-class MissingPerson final : public MissionScript {
+/// Once the works gate is open it stays open: shut again, it would keep the paramedic from the yard and the men from the
+/// ambulance.
+class MissingPerson final : public MissionScript, public IInteractValidator {
     enum class NPCState { Walking, Idle, AtRTW, AtContainer, AtVictim };
 
     static constexpr float UPDATE_TICK = 0.5f;  // seconds between two looks of a waiting routine
@@ -33,6 +37,7 @@ class MissingPerson final : public MissionScript {
     void OnPickup(NPC& npc) override;
     bool OnDropAtPOI(PointOfInterest& point, Item& item) override;
     bool OnInteract(NPC& npc) override;
+    bool IsInteractionPossible(Interaction& interaction, Ref<Item> item, std::string& reason) override;
 
     Routine PlayIntro();
     Routine HomelessWalkAround();
@@ -59,6 +64,7 @@ class MissingPerson final : public MissionScript {
     Ref<Item> belongingsItem;
     Ref<SceneObject> dropPatient_VictimPos;
     Ref<Door> ContainerDoor;
+    Ref<Switch> Gate;
 };
 
 REGISTER_COMPONENT(MissingPerson);
@@ -71,7 +77,7 @@ void MissingPerson::InitGoals() {
     BindWalkTargets({"GF_IntroPos", idlePos[0], idlePos[1], idlePos[2], idlePos[3], idlePos[4],
                      "Homeless_AtContainerTalk", "Homeless_AtContainer", "Homeless_AtVictim", "Homeless_RTWPos",
                      "PM_VictimPos"});
-    ExpectObjects({"LF24", "POI_Victims", "POI_Stuff", "POI_Fire"});
+    ExpectObjects({"LF24", "POI_Victims", "POI_Stuff", "POI_Fire", "Gate_factory"});
     SquadLeader = FindCharacter("SquadLeader");
     Paramedic = FindCharacter("Paramedic");
     Homeless = FindCharacter("Homeless_M01");
@@ -93,6 +99,8 @@ void MissingPerson::InitGoals() {
     belongingsItem = FindItem("Rucksack");
     dropPatient_VictimPos = FindSceneObject("DropPatient_VictimPos");
     ContainerDoor = FindComponent<Door>("Container_Closed");
+    Gate = FindComponent<Switch>("Gate_factory");
+    if (Gate) Gate->SetInteractValidator(this);
     MissionScript::InitGoals();
 }
 
@@ -263,6 +271,12 @@ bool MissingPerson::OnInteract(NPC& npc) {
         return MissionScript::OnInteract(npc);
     }
     return true;
+}
+
+bool MissingPerson::IsInteractionPossible(Interaction& interaction, Ref<Item> /*item*/, std::string& reason) {
+    if (!(Gate == &interaction) || !Gate->IsOn()) return true;
+    reason = LocaMgr::GetLocaText("Action.KeepGateOpen");
+    return false;
 }
 
 void MissingPerson::OnExamined(PointOfInterest& point) {
