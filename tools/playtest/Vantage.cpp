@@ -172,10 +172,14 @@ Vantage Vantage::ToSpray(FlammableObject& fire, Extinguisher& extinguisher) {
         if (!IsInView(eye, position, {}, 0)) return "the nozzle would be in the wall";
         for (Vec3 velocity = *direction * speed; glm::distance(eye, position) < 2 * MAX_SPRAYING_DISTANCE;) {
             velocity += gravity * STEP_TIME;
-            RaycastHit hit;
-            if (Physics::SphereCastAll({position, Normalized(velocity)},
-                                       Constants::EXTINGUISHER_INTERSECTION_TEST_RADIUS,
-                                       glm::length(velocity) * STEP_TIME, {&hit, 1}, mask) > 0) {
+            Physics::Hits hits;
+            const auto found = std::span(hits).first(Physics::SphereCastAll(
+                {position, Normalized(velocity)}, Constants::EXTINGUISHER_INTERSECTION_TEST_RADIUS,
+                glm::length(velocity) * STEP_TIME, hits, mask));
+            const auto stops = std::ranges::find_if(
+                found, [](const RaycastHit& hit) { return Extinguisher::StopsWater(*hit.collider); });
+            if (stops != found.end()) {
+                const RaycastHit& hit = *stops;
                 if (FlammableObject::Get(*hit.collider) == fire) return "";
                 return fmt::format("the jet meets {} ({}) first", hit.collider,
                                    hit.collider->Object().Source().ToString());

@@ -1,5 +1,8 @@
 #include "game/world/fire/Extinguisher.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
@@ -170,10 +173,19 @@ void Extinguisher::TraceAlongWaterflow() {
     }
 }
 
+bool Extinguisher::StopsWater(const Collider& collider) {
+    if (!collider.IsTrigger()) return true;
+    const Ref<FlammableObject> fire = FlammableObject::Get(collider);
+    return !fire || fire->IsBurning();
+}
+
 void Extinguisher::CastStep(const Ray& step, float length) {
     constexpr float RADIUS = Constants::EXTINGUISHER_INTERSECTION_TEST_RADIUS;
-    RaycastHit nearest;
-    if (Physics::SphereCastAll(step, RADIUS, length, {&nearest, 1}, layerMask) == 0) return;
+    Physics::Hits hits;
+    const auto found = std::span(hits).first(Physics::SphereCastAll(step, RADIUS, length, hits, layerMask));
+    const auto stops = std::ranges::find_if(found, [](const RaycastHit& hit) { return StopsWater(*hit.collider); });
+    if (stops == found.end()) return;
+    const RaycastHit& nearest = *stops;
 
     resetCollider = true;
     const bool beganInside = nearest.distance == 0;

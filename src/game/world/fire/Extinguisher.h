@@ -6,6 +6,7 @@
 
 namespace engine {
 class AudioSource;
+class Collider;
 class ParticleSystem;
 }  // namespace engine
 
@@ -26,6 +27,10 @@ public:
 
     Type GetType() const { return type; }
     bool IsHittingFire() const { return isHittingFire; }
+
+    /// False for the volume of a fire that is out: where the flames were, nothing is left to catch the water, so a jet
+    /// aimed past a doused heap at what still burns behind it gets there.
+    static bool StopsWater(const Collider& collider);
 
 private:
     /// Swells a particle system between nothing and what its author set.

@@ -79,6 +79,21 @@ TEST_F(ExtinguisherTest, PutsOutAFireUnlessAWallShieldsIt) {
     EXPECT_FALSE(Plays("Steam"));
 }
 
+TEST_F(ExtinguisherTest, PassesThroughTheFlamesOfADousedFireToTheOneBehind) {
+    StartWithNozzle(R"(
+- {name: Heap, at: [0, 1.5, 4], layer: Fire, BoxCollider: {size: [2, 3, 2], isTrigger: true},
+   FlammableObject: {burnStages: 99, defaultCoolingFactor: 10}}
+- {name: Shed, at: [0, 1.5, 8], layer: Fire, BoxCollider: {size: [2, 3, 2], isTrigger: true},
+   FlammableObject: {burnStages: 99, defaultCoolingFactor: 10}}
+)");
+    Fire("Heap").Ignite(1);
+    Fire("Shed").Ignite(1);
+    Nozzle().BeginUse(GetPlayer(), JET);
+    ASSERT_TRUE(RunUntil([&] { return !Fire("Heap").IsBurning(); }, 3));
+    EXPECT_EQ(Fire("Shed").Heat(), 1) << "the heap takes all the water while it burns";
+    EXPECT_TRUE(RunUntil([&] { return !Fire("Shed").IsBurning(); }, 3));
+}
+
 TEST_F(ExtinguisherTest, FliesInAnArcThatMayTakeSeveralSteps) {
     // At 30 degrees up and half of gravity, it is back at its own height after 8 seconds and 281 metres.
     StartWithNozzle("- {name: Field, at: [0, 0.85, 280], BoxCollider: {size: [10, 1, 100]}}");
