@@ -14,8 +14,8 @@ namespace com::brantov::vorlune {
 /// Two men sleep rough among the haulier's containers. One of them wanders between their resting places, asking for
 /// his friend, who has shut himself into a container against the cold and lies there poisoned by the fumes of his
 /// grill. Their brazier has set the pallets alight. The wanderer, once he has been spoken to, shows the way.
-/// Once the works gate is open it stays open: shut again, it would keep the paramedic from the yard and the men from the
-/// ambulance.
+/// Once the works gate is open it stays open: shut again, it would keep the paramedic from the yard and the men from
+/// the ambulance.
 class MissingPerson final : public MissionScript, public IInteractValidator {
     enum class NPCState { Walking, Idle, AtRTW, AtContainer, AtVictim };
 
