@@ -345,7 +345,9 @@ float Player::UpdateInput(float timeStep) {
 }
 
 float Player::HandleControls(float timeStep) {
-    if (Dialog::IsActive() && GameInput::Interact()) Dialog::Skip();
+    // Letting go of a press that began before somebody spoke, to open a door or walking up to him, skips nothing.
+    if (GameInput::BeginInteract()) isSkipPressed = Dialog::IsActive();
+    if (Dialog::IsActive() && GameInput::Interact() && std::exchange(isSkipPressed, false)) Dialog::Skip();
 
     float amount = 0;
     if (!IsLocked(Lock::Interact)) {

@@ -207,6 +207,7 @@ private:
     bool scbaActive = false;
     bool trackTime = false;
     bool isGameOver = false;
+    bool isSkipPressed = false;  // the interact input went down while a dialog was active
 };
 
 }  // namespace com::brantov::vorlune

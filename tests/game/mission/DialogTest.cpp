@@ -66,6 +66,21 @@ TEST_F(Dialogs, ACharacterHoldsThePlayerAndOnlyHisLinesCanBeSkipped) {
     EXPECT_FALSE(GetPlayer().IsLocked(Player::Lock::Interact));
 }
 
+TEST_F(Dialogs, OnlyAPressMadeWhileACharacterSpeaksSkipsHisLine) {
+    Begin<Storyteller>("- {name: SquadLeader, prefab: people/squad_leader, at: [2, 0, 1]}");
+    Press(Action::Interact);
+    Step(2);
+    Dialog::Show("Orders", Get<NPC>("SquadLeader"));
+    Run(0.3f);
+    Release(Action::Interact);
+    Step(2);
+    EXPECT_THAT(TextOf("Subtitle"), StartsWith("Squad leader: Smoke alarms"));
+
+    Tap(Action::Interact);
+    Step(2);
+    EXPECT_THAT(TextOf("Subtitle"), StartsWith("Squad leader: Go round"));
+}
+
 TEST_F(Dialogs, AHeldLineStaysUntilItIsHidden) {
     Begin<Storyteller>();
     Dialog::Show("Remark", {}, true);
