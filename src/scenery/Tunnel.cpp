@@ -1,5 +1,6 @@
 #include "scenery/Tunnel.h"
 
+#include "engine/render/Enclosure.h"
 #include "engine/scene/ComponentType.h"
 #include "scenery/Cutout.h"
 
@@ -22,6 +23,10 @@ constexpr Vec2 LAMP_SIZE{0.34f, 0.1f};
 /// Where the lamps hang on the vault, from its springing.
 constexpr float LAMP_ANGLE = 62;
 constexpr float PORTAL_FOOTING = 1.5f;
+/// The bend is closed off in straight stretches of up to this length.
+constexpr float ENCLOSED_STEP = 12;
+/// How far the closed-off space reaches beyond the walls, the vault and the road.
+constexpr float ENCLOSED_MARGIN = 0.1f;
 constexpr Vec2 COPING{0.8f, 0.35f};
 constexpr Finish KERB{{0.72f, 0.71f, 0.68f}, Surface::Concrete};
 constexpr Finish LINE{{0.91f, 0.9f, 0.85f}, Surface::Plain};
@@ -290,6 +295,48 @@ void Tunnel::OnBuild() {
         near.looks.transform = Mat4(1);
     }
     tiles.AttachTo(*this, "Tube");
+    Enclose(recesses);
+}
+
+void Tunnel::Enclose(const std::vector<Recess>& recesses) {
+    // Across, from the outside of the lining or the back of the deepest recess on the left to that on the right.
+    Vec2 reach{WallAt(-1) + SHELL, WallAt(1) + SHELL};
+    for (const Recess& recess : recesses) {
+        float& side = recess.side < 0 ? reach.x : reach.y;
+        side = std::max(side, WallAt(recess.side) + recess.depth);
+    }
+    const float top = wallHeight + vault + SHELL;
+    std::vector<float> stations{0};
+    const float bend = curve == 0 ? length : std::min(straight, length);
+    if (bend > 0) stations.push_back(bend);
+    const int steps = Divisions(length - bend, ENCLOSED_STEP);
+    for (int step = 1; step <= steps; ++step)
+        stations.push_back(bend + (length - bend) * static_cast<float>(step) / static_cast<float>(steps));
+
+    Enclosure& enclosure = Object().AddComponent<Enclosure>();
+    for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+        const float from = stations[i];
+        const float to = stations[i + 1];
+        const float turn = curve == 0 || from < bend ? 0 : (to - from) / std::abs(curve);
+        // A chord of the bend strays from it by its sagitta, and the next one meets it at an angle.
+        const float sagitta = (to - from) * turn / 8;
+        const Vec3 half{(reach.x + reach.y) / 2 + sagitta + ENCLOSED_MARGIN, top / 2 + ENCLOSED_MARGIN,
+                        (to - from) / 2 + std::max(reach.x, reach.y) * turn / 2 + ENCLOSED_MARGIN};
+        enclosure.spaces.push_back(FrameAt((from + to) / 2) *
+                                   glm::translate(Mat4(1), Vec3((reach.y - reach.x) / 2, top / 2, 0)) *
+                                   glm::scale(Mat4(1), half));
+    }
+    const float span = (WallAt(-1) + WallAt(1)) / 2 + ENCLOSED_MARGIN;
+    const float rise = (wallHeight + vault) / 2 + ENCLOSED_MARGIN;
+    const Mat4 first = FrameAt(0);
+    enclosure.mouths.push_back({At(first, {(WallAt(1) - WallAt(-1)) / 2, rise}), -Vec3(first[0]) * span, UP * rise});
+    for (const Recess& recess : recesses) {
+        if (!recess.isOpen) continue;
+        const Mat4 frame = FrameAt((recess.from + recess.to) / 2);
+        const float height = (recess.height - kerb) / 2;
+        enclosure.mouths.push_back({At(frame, {recess.side * WallAt(recess.side), kerb + height}),
+                                    Vec3(frame[2]) * (-recess.side * (recess.to - recess.from) / 2), UP * height});
+    }
 }
 
 }  // namespace scenery

@@ -31,6 +31,8 @@ private:
 
     void OnBuild() override;
     std::vector<Recess> Recesses() const;
+    /// Closes the tube off for drawing: from within, the world outside shows only through the portal and the passages.
+    void Enclose(const std::vector<Recess>& recesses);
 
     float length = 200;
     float straight = 200;

@@ -6,6 +6,8 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Enclosure.h"
 #include "scenery/Finish.h"
 #include "support/EngineTest.h"
 
@@ -163,6 +165,44 @@ TEST_F(Scenery, ATunnelBendsWithItsCurveAndItsWallsStandBackAtNichesAndPassages)
     EXPECT_NEAR(Distance(middle, across), 5, 0.05f);
     EXPECT_NEAR(Distance(middle, -across), 4.5f, 0.05f);
     EXPECT_TRUE(IsNear(Object("Passage").GetTransform().Forward(), RIGHT));
+}
+
+TEST_F(Scenery, FromWithinATunnelTheWorldOutsideShowsOnlyThroughItsPortalAndPassages) {
+    Load(R"(
+- {name: Eye, Camera: {}}
+- Tunnel: {length: 120, straight: 40, curve: 100, niches: [[20, 1]], niche: [2, 2.4, 1.2]}
+  children:
+    - {at: [-4.5, 0.2, 30], Opening: {size: [1, 2]}}
+)");
+    const Vec3 bend{100 * (1 - std::cos(0.4f)), 1.7f, 40 + 100 * std::sin(0.4f)};
+    const Bounds above{{0, 14, 60}, Vec3(3)};
+    const Bounds approach{{0, 2, -40}, Vec3(1)};
+    const Bounds gallery{{-7, 1.2f, 30}, {1, 1, 3}};
+    const Bounds inNiche{{5.6f, 1, 20}, Vec3(0.2f)};
+    const struct {
+        Vec3 eye;
+        Vec3 towards;
+        const Bounds& box;
+        bool mayShow;
+    } cases[] = {
+        {{0, 1.7f, 60}, {0, 1.7f, 0}, approach, true},     // out of the portal
+        {{0, 1.7f, 60}, {0, 20, 90}, above, false},        // the hill above the vault
+        {{0, 1.7f, 60}, {0, 1.7f, 100}, approach, false},  // behind the eye
+        {{1, 1.7f, 24}, {-7, 1.2f, 32}, gallery, true},    // through the passage
+        {{1, 1.7f, 50}, {-7, 1.2f, 30}, gallery, false},   // its wall stands between
+        {{0, 1.7f, 10}, {6, 1, 20}, inNiche, true},        // within the walls
+        {bend, bend + Vec3(1, 0, 0.2f), above, false},     // in the bend
+        {{0, 1.7f, 0.5f}, {0, 20, 60}, above, true},       // in the portal, the eye may see out any way
+        {{0, 1.7f, -20}, {0, 14, 60}, above, true},        // outside, all is in sight
+    };
+    Transform& eye = Object("Eye").GetTransform();
+    for (const auto& view : cases) {
+        eye.SetPosition(view.eye);
+        eye.LookAt(view.towards);
+        const Camera& camera = Get<Camera>("Eye");
+        const EnclosedSight sight(view.eye, Frustum(camera.ProjectionMatrix() * camera.ViewMatrix()));
+        EXPECT_EQ(sight.MayShow(view.box), view.mayShow) << &view - cases;
+    }
 }
 
 TEST_F(Scenery, RefusesWhatCannotBeBuilt) {

@@ -79,7 +79,12 @@ void Stopwatch::OnFrame(double milliseconds) {
         load = 0;
     } else if (Mission::Active() && !SceneLoader::IsLoading()) {
         frameTimes.push_back(milliseconds);
-        if (session.GetDisplay() && session.Frames() % FRAMES_PER_PICTURE == 0) drawTimes.push_back(Draw());
+        if (session.GetDisplay() && session.Frames() % FRAMES_PER_PICTURE == 0) {
+            drawTimes.push_back(Draw());
+            const DrawStats& stats = session.GetDisplay()->Stats();
+            triangles.push_back(stats.triangles);
+            drawCalls.push_back(stats.drawCalls);
+        }
     }
 }
 

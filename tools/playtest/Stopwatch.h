@@ -26,6 +26,9 @@ public:
     /// Of the frames in which a mission was active; `share` is 0.5 for the median.
     double FrameTime(double share) const { return Quantile(frameTimes, share); }
     double DrawTime(double share) const { return Quantile(drawTimes, share); }
+    /// Of the same pictures, which don't depend on how busy the machine is.
+    double Triangles(double share) const { return Quantile(triangles, share); }
+    double DrawCalls(double share) const { return Quantile(drawCalls, share); }
     /// The longest that a mission took from the loading of its scenes until the screen began to fade in. With a
     /// display, that includes its first picture.
     double LoadTime() const { return longestLoad; }
@@ -45,6 +48,8 @@ private:
     Session& session;
     std::vector<double> frameTimes;
     std::vector<double> drawTimes;
+    std::vector<double> triangles;
+    std::vector<double> drawCalls;
     double load = 0;
     double longestLoad = 0;
     double bareFrame = 0;

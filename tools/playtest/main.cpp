@@ -151,6 +151,10 @@ bool Bench(const Arguments& arguments) {
     if (arguments.session.draws) {
         line["draw_ms_median"] = rounded(stopwatch.DrawTime(0.5));
         line["draw_ms_p95"] = rounded(stopwatch.DrawTime(0.95));
+        line["triangles_median"] = std::lround(stopwatch.Triangles(0.5));
+        line["triangles_p95"] = std::lround(stopwatch.Triangles(0.95));
+        line["draw_calls_median"] = std::lround(stopwatch.DrawCalls(0.5));
+        line["draw_calls_p95"] = std::lround(stopwatch.DrawCalls(0.95));
         line["bare_frame_ms"] = rounded(stopwatch.BareFrameTime());
     }
     return Print(line, outcome);

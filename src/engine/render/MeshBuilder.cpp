@@ -73,6 +73,24 @@ MeshBuilder& MeshBuilder::Paint(Color newColor, Surface newSurface) {
     return *this;
 }
 
+int MeshBuilder::SidesWithin(int sides, float radius, float arc) const {
+    const float reach = radius * Enlargement();
+    if (tolerance <= 0 || isFaceted || sides <= PRISM_SIDES + 1 || reach <= tolerance) return sides;
+    // A side of a polygon strays furthest from its circle in its middle, by r (1 - cos(half the angle of its step)).
+    const float widestStep = 2 * Acos(1 - tolerance / reach);
+    const int fewest = static_cast<int>(std::ceil(arc * DEG_TO_RAD / widestStep));
+    return std::clamp(fewest, PRISM_SIDES + 1, sides);
+}
+
+float MeshBuilder::BevelWithin(float bevel) const {
+    return bevel * Enlargement() <= tolerance ? 0 : bevel;
+}
+
+float MeshBuilder::Enlargement() const {
+    const Mat3 turn(transform);
+    return std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+}
+
 MeshBuilder& MeshBuilder::Place(Vec3 position, Quat rotation, Vec3 scale) {
     transform = Compose(position, rotation, scale);
     return *this;
@@ -80,7 +98,7 @@ MeshBuilder& MeshBuilder::Place(Vec3 position, Quat rotation, Vec3 scale) {
 
 void MeshBuilder::Box(Vec3 size, float bevel, Vec2 taper, Vec2 shear) {
     const Vec3 half = glm::abs(size) * 0.5f;
-    bevel = std::clamp(bevel, 0.0f, std::min({half.x, half.y, half.z}) * 0.98f);
+    bevel = std::clamp(BevelWithin(bevel), 0.0f, std::min({half.x, half.y, half.z}) * 0.98f);
     const auto shaped = [&](Vec3 p) {
         const float height = InverseLerp(-half.y, half.y, p.y);
         const Vec2 plan = Vec2(p.x, p.z) * Lerp(Vec2(1), taper, height) + shear * height;
@@ -135,7 +153,7 @@ void MeshBuilder::BoxBetween(Vec3 min, Vec3 max, float bevel) {
 
 void MeshBuilder::Cylinder(float bottomRadius, float topRadius, float height, int sides, float bevel) {
     const float half = height / 2;
-    bevel = std::min({bevel, half * 0.98f, bottomRadius * 0.98f, topRadius * 0.98f});
+    bevel = std::min({BevelWithin(bevel), half * 0.98f, bottomRadius * 0.98f, topRadius * 0.98f});
     std::vector<Vec2> profile;
     if (bottomRadius > 0) profile.emplace_back(0, -half);
     if (bevel > 0) profile.emplace_back(bottomRadius - bevel, -half);
@@ -147,9 +165,10 @@ void MeshBuilder::Cylinder(float bottomRadius, float topRadius, float height, in
 }
 
 void MeshBuilder::Sphere(Vec3 radii, int sides, float roughness, int seed) {
-    sides = std::max(sides, 3);
-    const int rings = std::max(3, (sides * 5 + 4) / 9);
     const float size = std::max({radii.x, radii.y, radii.z});
+    // A rough ball's dents follow its corners, so it keeps them all.
+    sides = std::max(roughness > 0 ? sides : SidesWithin(sides, size), 3);
+    const int rings = std::max(3, (sides * 5 + 4) / 9);
     Random dents(seed + 1);
     std::vector<Corner> corners;
     std::vector<float> swell(sides);
@@ -187,6 +206,7 @@ void MeshBuilder::Lathe(std::span<const Vec2> profile, int sides, float arc) {
     sides = std::max(sides, arc < 360 ? 1 : 3);
     const bool isClosed = profile.size() > 2 && profile.front() == profile.back();
     const float widest = std::ranges::max(profile, {}, [](Vec2 p) { return p.x; }).x;
+    sides = SidesWithin(sides, widest, arc);
     const float step = arc * DEG_TO_RAD / sides;
     // A part of a turn is centred on +z, and a whole one has a face there.
     const float start = arc < 360 ? -step * sides / 2 : -step / 2;
@@ -214,7 +234,7 @@ void MeshBuilder::Extrusion(std::span<const Vec2> figure, float depth, float bev
     if (outer.size() > 1 && outer.front() == outer.back()) outer.pop_back();
     if (outer.size() < 3) return;
     if (outline::SignedArea(outer) < 0) std::ranges::reverse(outer);
-    bevel = std::max(std::min(bevel, depth * std::min(taper, 1.0f) * 0.49f), 0.0f);
+    bevel = std::max(std::min(BevelWithin(bevel), depth * std::min(taper, 1.0f) * 0.49f), 0.0f);
     const std::vector<Vec2> inner = outline::Inset(outer, bevel);
 
     const auto [lowest, highest] = std::ranges::minmax(outer, {}, [](Vec2 p) { return p.y; });
@@ -251,7 +271,7 @@ void MeshBuilder::Extrusion(std::span<const Vec2> figure, float depth, float bev
 void MeshBuilder::Tube(std::span<const Vec3> points, float radius, int sides) {
     const std::size_t count = points.size();
     if (count < 2) return;
-    sides = std::max(sides, 3);
+    sides = std::max(SidesWithin(sides, radius), 3);
     const bool isClosed = count > 2 && points.front() == points.back();
     const auto wayOf = [&](std::size_t segment) { return Unit(points[segment + 1] - points[segment]); };
 

@@ -21,6 +21,9 @@ public:
     bool turnsPattern = false;
     /// Round shapes show their facets.
     bool isFaceted = false;
+    /// How far, in metres, round shapes and bevels may stray from their true form: for a mesh that stands in for
+    /// another where the eye is too far off to see the difference. Rough and faceted shapes keep theirs.
+    float tolerance = 0;
 
     MeshBuilder& Paint(Color newColor, Surface newSurface = Surface::Plain);
     /// Sets `transform`.
@@ -66,6 +69,12 @@ private:
     };
 
     Vertex Painted(Vec3 position, Vec3 normal, Vec2 uv) const;
+    /// As few as keep `arc` degrees of a turn of this radius within the tolerance, yet more than a prism has.
+    int SidesWithin(int sides, float radius, float arc = 360) const;
+    /// None where leaving it out stays within the tolerance.
+    float BevelWithin(float bevel) const;
+    /// How much `transform` enlarges at most.
+    float Enlargement() const;
     /// Rows of `columns` corners, joined into a smooth or faceted skin.
     void Skin(std::span<const Corner> corners, int columns);
     /// Winds it to face the way of its corners' normals, and drops it if it has no area.

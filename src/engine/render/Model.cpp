@@ -27,8 +27,15 @@ private:
     }
 };
 
+/// A coarse mesh is only worth keeping if it saves this share of the triangles.
+constexpr float COARSE_SAVING = 0.2f;
+
 struct SharedMeshes {
-    std::unordered_map<std::string, std::weak_ptr<const Mesh>> byFingerprint;
+    struct Pair {
+        std::weak_ptr<const Mesh> mesh;
+        std::weak_ptr<const Mesh> coarse;
+    };
+    std::unordered_map<std::string, Pair> byFingerprint;
 };
 
 }  // namespace
@@ -47,14 +54,24 @@ void Model::Describe(Schema<Model>& schema) {
 void Model::OnBuild() {
     Fingerprint fingerprint;
     WalkValue(root, "", fingerprint);
-    std::weak_ptr<const Mesh>& shared = Global<SharedMeshes>().byFingerprint[fingerprint.text];
-    std::shared_ptr<const Mesh> built = shared.lock();
+    SharedMeshes::Pair& shared = Global<SharedMeshes>().byFingerprint[fingerprint.text];
+    std::shared_ptr<const Mesh> built = shared.mesh.lock();
+    std::shared_ptr<const Mesh> coarse = shared.coarse.lock();
     if (!built) {
-        MeshBuilder builder;
-        root.AddTo(builder, Mat4(1), {.tint = !root.AsksForTint()});
-        shared = built = builder.Build();
+        const auto build = [&](float tolerance) {
+            MeshBuilder builder;
+            builder.tolerance = tolerance;
+            root.AddTo(builder, Mat4(1), {.tint = !root.AsksForTint()});
+            return builder.Build();
+        };
+        built = build(0);
+        coarse = build(COARSE_TOLERANCE);
+        if (static_cast<float>(coarse->TriangleCount()) >
+            (1 - COARSE_SAVING) * static_cast<float>(built->TriangleCount()))
+            coarse.reset();
+        shared = {built, coarse};
     }
-    SetMesh(std::move(built));
+    SetMesh(std::move(built), std::move(coarse));
     root = {};
 }
 

@@ -36,6 +36,11 @@ public:
     const Asset<Material>& GetMaterial() const { return material; }
     void SetMaterial(Asset<Material> newMaterial);
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh.shared; }
+    /// Drawn in place of the mesh from where its faces stray from the mesh's by under half a pixel; may be null.
+    const std::shared_ptr<const Mesh>& GetCoarseMesh() const { return mesh.coarse; }
+
+    /// How far, in metres, a coarse mesh strays from the mesh that it stands in for.
+    static constexpr float COARSE_TOLERANCE = 0.02f;
 
     /// Multiplies all its colours: the field `tint` and the property "_Color". Animations may key the field.
     Color OverallColor() const;
@@ -52,11 +57,12 @@ protected:
     struct HeldMesh {
         static HeldMesh FromData(const DataNode& node, const ReadContext& context);
         std::shared_ptr<const Mesh> shared;
+        std::shared_ptr<const Mesh> coarse;
     };
 
     void OnEnable() override;
     void OnDisable() override;
-    void SetMesh(std::shared_ptr<const Mesh> newMesh);
+    void SetMesh(std::shared_ptr<const Mesh> newMesh, std::shared_ptr<const Mesh> coarse = {});
 
 private:
     friend class RenderWorld;

@@ -130,7 +130,7 @@ TEST_F(DisplayTest, WhatNearThingsHideIsLeftOutAndWhatShowsThroughAGapStaysIn) {
   static: true
   at: [0, 0, 6]
   Model: {surface: Emissive, color: "#f00000", parts: [{box: [20, 40, 1], at: [-10.6, 0, 0]}, {box: [20, 40, 1], at: [10.6, 0, 0]}]}
-- {name: Far, at: [0, 0, 40], Model: {surface: Emissive, color: "#00ff00", parts: {sphere: 3, sides: 96, copies: [[0, 0, 0], [0, 0, 0.5]]}}}
+- {name: Far, at: [0, 0, 40], Model: {surface: Emissive, color: "#00ff00", faceted: true, parts: {sphere: 3, sides: 96, copies: [[0, 0, 0], [0, 0, 0.5]]}}}
 )");
     const auto isGreen = [](Vec3 color) { return color.g > 0.8f && color.r < 0.3f; };
     EXPECT_TRUE(isGreen(Seen()));
@@ -198,6 +198,18 @@ TEST_F(DisplayTest, AChunkLeavesOutWhatOfItIsOutOfSight) {
     Object("Eye").GetTransform().SetPosition({7, 0, 7});
     EXPECT_TRUE(Shows(GREEN));
     EXPECT_LT(display.Stats().triangles, both * 6 / 10);
+}
+
+TEST_F(DisplayTest, AThingFarOffIsDrawnCoarseWhereTheDifferenceWouldNotShow) {
+    Load(R"(
+- Camera: {}
+- {name: Wheel, at: [0, 0, 1.5], Model: {surface: Emissive, shadows: Off, parts: {cylinder: [0.33, 0.2], sides: 48, axis: z}}}
+)");
+    EXPECT_TRUE(Shows(Vec3(1)));
+    const int near = display.Stats().triangles;
+    Object("Wheel").GetTransform().SetPosition({0, 0, 8});
+    EXPECT_TRUE(Shows(Vec3(1)));
+    EXPECT_LT(display.Stats().triangles * 2, near);
 }
 
 TEST_F(DisplayTest, AStaticThingShowsWhereItsParentStandsAndFollowsItWhenItMoves) {

@@ -65,6 +65,23 @@ TEST_F(ModelTest, PartsArePlacedRepeatedAndMirroredWithinTheirGroup) {
     }
 }
 
+TEST_F(ModelTest, AMeshForAfarDropsSidesAndBevelsWithinItsToleranceButKeepsRoughAndFacetedShapes) {
+    const std::pair<const char*, int> cases[] = {
+        {"{box: [1, 1, 1]}", 12},                    // the usual bevel goes
+        {"{cylinder: [0.33, 0.2], sides: 18}", 36},  // nine sides stay within 2 cm
+        {"{cylinder: [1, 0.6], sides: 18, scale: 0.33}", 36},
+        {"{box: [1, 1, 1], bevel: 0.1}", 0},  // none is worth keeping
+        {"{cylinder: [3, 1], sides: 18}", 0},
+        {"{sphere: 1, rough: 0.15}", 0},
+        {"{cylinder: [1, 2], sides: 24, faceted: true}", 0},
+    };
+    for (const auto& [part, triangles] : cases) {
+        const Scene& scene = Load(fmt::format("- Model: {{parts: [{}]}}", part));
+        const std::shared_ptr<const Mesh>& coarse = scene.FindAll<Model>().front()->GetCoarseMesh();
+        EXPECT_EQ(coarse ? coarse->TriangleCount() : 0, triangles) << part;
+    }
+}
+
 TEST_F(ModelTest, OnlyModelsThatReadAlikeShareAMesh) {
     const Mesh& mesh = MeshOf("{box: [1, 2, 3]}, {sphere: 1}");
     EXPECT_EQ(&mesh, &MeshOf("{box: [1, 1 + 1, 3]}, {sphere: 1}"));

@@ -21,6 +21,8 @@ constexpr float FIGURE_SIGHT_DISTANCE = 90;
 /// sight; then the same again beyond the second. In a house, the first reach is the room and the second the rooms
 /// beyond; in the street, the second takes in the cars and house fronts nearby.
 constexpr std::array OCCLUDER_REACHES{4.0f, 12.0f};
+/// A coarse mesh is drawn where it strays from the true one by less than this, in the scene's pixels.
+constexpr float COARSE_STRAY_PIXELS = 0.5f;
 
 struct LineEnd {
     Vec3 position;
@@ -118,6 +120,7 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
     frame.nearClip = camera.NearClip();
     frame.farClip = camera.FarClip();
     frame.worldDepthStart = WORLD_DEPTH_START;
+    focalPixels = 0.5f * static_cast<float>(size.y) * camera.ProjectionMatrix()[1][1];
     const Frustum frustum(frame.viewProjection);
     Gather(camera, frustum);
     meshes.ChooseLights(frame.eye, frustum);
@@ -160,16 +163,18 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
 
 void Pipeline::Gather(const Camera& camera, const Frustum& frustum) {
     for (std::vector<DrawItem>* list : {&casters, &held, &solid, &seeThrough}) list->clear();
+    const EnclosedSight sight(frame.eye, frustum);
+    const auto isInView = [&](const Bounds& bounds) { return frustum.Touches(bounds) && sight.MayShow(bounds); };
     for (const auto& [key, chunk] : chunks.All()) {
         if (chunk.shadows == ShadowMode::ShadowsOnly || !camera.CullingMask().Contains(chunk.layer)) continue;
-        if (DistanceTo(chunk.bounds, frame.eye) > chunk.sightDistance || !frustum.Touches(chunk.bounds)) continue;
+        if (DistanceTo(chunk.bounds, frame.eye) > chunk.sightDistance || !isInView(chunk.bounds)) continue;
         const float rank = SolidRank(chunk.bounds, frame.eye);
         if (chunk.mesh->Groups().empty()) {
             solid.push_back({&*chunk.mesh, nullptr, chunk.bounds, rank});
         }
         for (std::size_t i = 0; i < chunk.mesh->Groups().size(); ++i) {
             const Bounds& bounds = chunk.mesh->Groups()[i].bounds;
-            if (frustum.Touches(bounds)) {
+            if (isInView(bounds)) {
                 solid.push_back({&*chunk.mesh, nullptr, bounds, SolidRank(bounds, frame.eye), static_cast<int>(i)});
             }
         }
@@ -179,14 +184,15 @@ void Pipeline::Gather(const Camera& camera, const Frustum& frustum) {
         }
     }
     for (const Renderer* renderer : Global<RenderWorld>().Renderers()) {
-        if (renderer->GetMesh() && !StaticChunks::Takes(*renderer)) GatherRenderer(*renderer, camera, frustum);
+        if (renderer->GetMesh() && !StaticChunks::Takes(*renderer)) GatherRenderer(*renderer, camera, frustum, sight);
     }
     std::ranges::sort(solid, std::less(), &DrawItem::distance);
     std::ranges::sort(seeThrough, std::greater(), &DrawItem::distance);
     std::ranges::sort(held, std::greater(), &DrawItem::distance);
 }
 
-void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum) {
+void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum,
+                              const EnclosedSight& sight) {
     const Layer layer = renderer.Object().GetLayer();
     const Bounds bounds = renderer.GetBounds();
     const float nearest = DistanceTo(bounds, frame.eye);
@@ -194,13 +200,17 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
     const float sightDistance = std::max(SightDistance(bounds), isLimb ? FIGURE_SIGHT_DISTANCE : 0);
     if (!camera.CullingMask().Contains(layer) || nearest > sightDistance) return;
 
-    DrawItem item{&cache.Get(*renderer.GetMesh()), &renderer, bounds, glm::distance(frame.eye, bounds.center)};
+    const bool isCoarse =
+        renderer.GetCoarseMesh() && Renderer::COARSE_TOLERANCE * focalPixels < COARSE_STRAY_PIXELS * nearest;
+    DrawItem item{&cache.Get(isCoarse ? *renderer.GetCoarseMesh() : *renderer.GetMesh()), &renderer, bounds,
+                  glm::distance(frame.eye, bounds.center)};
     const bool isHeld = layer == firstPersonLayer;
     if (nearest < 2 * SunShadows::MOVING_REACH && CastsMovingShadow(renderer) &&
         !(resting.IsResting(renderer) && lighting.Shadows().StaticMapHolds(bounds))) {
         casters.push_back(item);
     }
-    if (renderer.GetShadowMode() == ShadowMode::ShadowsOnly || !frustum.Touches(bounds)) return;
+    if (renderer.GetShadowMode() == ShadowMode::ShadowsOnly || !frustum.Touches(bounds) || !sight.MayShow(bounds))
+        return;
     if (isHeld) return held.push_back(item);
     // A volume has no one distance. It goes over what lies on the ground, and under the flames and smoke within it.
     if (IsEffect(renderer) && renderer.GetMaterial()->isVolume) item.distance = frame.farClip - 1 / (1 + item.distance);

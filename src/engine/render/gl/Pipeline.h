@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Enclosure.h"
 #include "engine/render/gl/BillboardPass.h"
 #include "engine/render/gl/GeneratedTextures.h"
 #include "engine/render/gl/MeshPass.h"
@@ -33,7 +34,8 @@ private:
     void SendFrameUniforms();
     void DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats);
     void Gather(const Camera& camera, const Frustum& frustum);
-    void GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum);
+    void GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum,
+                        const EnclosedSight& sight);
     bool CastsMovingShadow(const Renderer& renderer) const;
     void DrawSky(const Camera& camera);
     void DrawSeeThrough(glm::ivec2 size, DrawStats& stats);
@@ -59,6 +61,8 @@ private:
     Program resolveProgram{"resolve"};
     VertexBuffer lineBuffer;
     std::optional<SceneTargets> targets;
+    /// The scene's pixels for a metre at a metre's distance.
+    float focalPixels = 1;
     Layer firstPersonLayer;
     Layer characterLayer;
 

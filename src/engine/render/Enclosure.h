@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Frustum.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A space walled in all round but for its mouths, such as a tunnel's tube. While the eye is within it, what lies
+/// wholly outside is drawn only where a mouth that is in view shows it. Builders fill it in; all is in its object's
+/// space.
+class Enclosure final : public Component {
+public:
+    /// An opening in the walls, seen from outside as the rectangle `center ± right ± up`; it faces `right × up`.
+    struct Mouth {
+        Vec3 center{0};
+        Vec3 right{0};
+        Vec3 up{0};
+    };
+
+    /// Each takes the cube from -1 to 1 to a part of the space, walls and all; together they hold it.
+    std::vector<Mat4> spaces;
+    std::vector<Mouth> mouths;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// What the eye may see of the world from where it is, for the enclosure that holds it.
+class EnclosedSight {
+public:
+    /// Walks the enclosures that are switched on.
+    EnclosedSight(Vec3 eye, const Frustum& frustum);
+
+    /// False where the box lies wholly outside the enclosure round the eye and is seen through none of its mouths.
+    bool MayShow(const Bounds& box) const;
+
+private:
+    /// The space beyond a mouth that lines of sight through it reach: its four edges' planes and its own.
+    using Wedge = std::array<Vec4, 5>;
+
+    bool Holds(const Enclosure& enclosure, Vec3 eye, const Frustum& frustum);
+
+    /// World to the cube of each part of the space round the eye; empty where the eye is in none, or where it stands in
+    /// a mouth and could see anything.
+    std::vector<Mat4> around;
+    std::vector<Wedge> wedges;
+};
+
+}  // namespace engine
