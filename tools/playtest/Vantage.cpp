@@ -34,8 +34,9 @@ constexpr float THERMAL_RANGE = 10;
 constexpr float BESIDE = 1.2f;
 constexpr float MAX_ABOVE_FLOOR = 2.2f;
 constexpr float MAX_BELOW_FLOOR = 0.5f;
-/// About where a held nozzle is, seen from the eye.
-constexpr Vec3 NOZZLE_OFFSET{0.15f, -0.25f, 0.5f};
+/// About where the jet of a raised nozzle begins, seen from the eye: within his body, a hand's breadth in front of
+/// his face, and not at the muzzle, which is some 45 cm further on.
+constexpr Vec3 NOZZLE_OFFSET{0.12f, -0.16f, 0.15f};
 
 /// Of his reach, what a person uses without stretching: he steps closer rather than try at its edge.
 constexpr float NATURAL_REACH = 0.8f;
