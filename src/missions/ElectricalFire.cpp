@@ -144,7 +144,10 @@ void ElectricalFire::OnDestroy() {
 Routine ElectricalFire::PlayIntro() {
     TurnToPlayer(SquadLeader);
     SquadLeader->SetIgnorePlayer(false);
+    // He waves the crew over from beside the engine, so that nobody waits at the crew door for him to speak.
+    SquadLeader->SetCallForPlayer(true);
     co_await PlayerInside(introTrigger);
+    SquadLeader->SetCallForPlayer(false);
     TurnToPlayer(SquadLeader);
     co_await Talk(SquadLeader, "GiveKey");
     SquadLeader->OfferItem(*keyBMZ);

@@ -1,4 +1,5 @@
 #include "game/characters/NPC.h"
+#include "game/mission/Dialog.h"
 #include "game/mission/MissionScript.h"
 #include "game/shell/GameProgress.h"
 #include "game/world/interaction/Door.h"
@@ -128,6 +129,7 @@ void FireCarTunnel::CollectDialogs() {
          {"FireCarTunnel.EvacuateLKWDriver_P1", "FireCarTunnel.LD_EvacuateLKWDriver_P2",
           "FireCarTunnel.EvacuateLKWDriver_P3", "FireCarTunnel.LD_EvacuateLKWDriver_P4"}},
         {"Inspect_Fire", {"FireCarTunnelRadio.FireFound_P1", "FireCarTunnelRadio.GF_FireFound_P2"}},
+        {"CallerKnockedOut", {"FireCarTunnelRadio.CallerKnockedOut_P1", "FireCarTunnelRadio.GF_CallerKnockedOut_P2"}},
         {"Inspect_Oil", {"FireCarTunnel.Inspect_Oil"}},
         {"Inspect_Oil_FireOut", {"FireCarTunnel.Inspect_Oil_FireOut"}},
         {"Inspect_Caller",
@@ -216,6 +218,8 @@ void FireCarTunnel::OnNPCKnockedOut(NPC& npc, bool isKnockedOut) {
     if (Caller != &npc || !isKnockedOut) return;
     Caller->EnableItemState();
     if (!optionalGoals.IsComplete("EvacuateVictim")) optionalGoals["EvacuateVictim"] = GoalState::Failed;
+    // Whoever opened the door, the player must hear that the man behind it is down and where he is to go.
+    Dialog::Show("CallerKnockedOut");
 }
 
 void FireCarTunnel::OnEntered(LevelTrigger& trigger) {

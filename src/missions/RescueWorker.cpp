@@ -164,7 +164,10 @@ void RescueWorker::OnMissionActivated() {
 
 Routine RescueWorker::PlayIntroSquadLeader() {
     co_await WalkTo(SquadLeader, "GFIntroPos");
+    // He waves the crew over from beside the engine, so that nobody waits at the crew door for him to speak.
+    SquadLeader->SetCallForPlayer(true);
     co_await PlayerInside(IntroTrigger);
+    SquadLeader->SetCallForPlayer(false);
     TurnToPlayer(SquadLeader);
     co_await Talk(SquadLeader, "Intro");
     SendTo(SquadLeader, "GFMissionPos");

@@ -247,6 +247,8 @@ Routine VUTruckTunnel::HandleVictimKnockout(float time) {
     if (fireCleared || !isDriverInVehicle) co_return;
     victimKnockedOut = true;
     Victim->SetKnockedOut(true, false);
+    // Said at once, so that a crew busy elsewhere learns of it before the report does.
+    Dialog::Show("KnockedOutVictim");
 }
 
 void VUTruckTunnel::OnStoppedBurning(FlammableObject& fire, bool burnedOut) {

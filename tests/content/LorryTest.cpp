@@ -73,5 +73,22 @@ TEST_F(CrashedLorry, TheJammedDoorOpensWideOnceTheSpreaderHasCrackedIt) {
     EXPECT_FALSE(Object("OpenDriverDoor").IsActive());
 }
 
+// The gap in the cab's shell is for arms that lift the driver out, not for a body: walking at the door, shut or open,
+// he stays on the road.
+TEST_F(CrashedLorry, NobodyWalksIntoTheCabThroughItsDoor) {
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "open" : "shut");
+        Restart();
+        Begin("[{prefab: vehicles/crashed_lorry, static: true}, {tag: PlayerStart, at: [-2.6, 0, 7.3]}]");
+        if (opened) {
+            for (const std::string_view step : {"POI_Victim", "BreakDriverDoor", "OpenDriverDoor"}) Complete(step);
+            Run(1.5f);
+        }
+        LookAt(Vec3{0, 1.7f, 7.3f});
+        Walk({0, 1}, 3);
+        EXPECT_LT(GetPlayer().Position().x, -1.3f) << "the door is at x -1.24";
+    }
+}
+
 }  // namespace
 }  // namespace com::brantov::vorlune
