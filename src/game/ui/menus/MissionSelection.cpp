@@ -1,5 +1,6 @@
 #include "game/ui/menus/MissionSelection.h"
 
+#include "engine/device/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "game/shell/GameProgress.h"
@@ -10,6 +11,9 @@
 
 namespace com::brantov::vorlune {
 namespace {
+
+/// How far across the screen's width a finger travels to turn the page; a shorter way is a tap.
+constexpr float SWIPE_SHARE = 0.08f;
 
 struct Listing {
     bool unlockAll = false;
@@ -62,6 +66,18 @@ void MissionSelection::OnPrev() {
 void MissionSelection::OnNext() {
     if (HasNext()) firstMission += PageSize();
     Refresh();
+}
+
+bool MissionSelection::TurnBySwipe(const PointerEvent& event) {
+    const Vec2 travel = event.position - event.pressPosition;
+    const float needed = SWIPE_SHARE * static_cast<float>(Global<Device>().screenSize.x);
+    if (std::abs(travel.x) < needed || std::abs(travel.x) <= std::abs(travel.y)) return false;
+    if (travel.x < 0) {
+        OnNext();
+    } else {
+        OnPrev();
+    }
+    return true;
 }
 
 void MissionSelection::Refresh() {

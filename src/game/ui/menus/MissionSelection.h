@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/PointerHandler.h"
 #include "game/Prelude.h"
 
 namespace engine {
@@ -12,8 +13,9 @@ namespace com::brantov::vorlune {
 
 class SelectableMission;
 
-/// Leafs through the mission list, one grid of tiles at a time. It starts from the first whenever it is shown.
-class MissionSelection final : public Component {
+/// Leafs through the mission list, one grid of tiles at a time, by its buttons or by a swipe across the page or its
+/// tiles. It starts from the first whenever it is shown.
+class MissionSelection final : public Component, public IPointerHandler {
 public:
     static void Describe(Schema<MissionSelection>& schema);
 
@@ -23,9 +25,13 @@ public:
 
     void OnPrev();
     void OnNext();
+    /// A finger that lifts after travelling far enough sideways turns the page, to the next one when it went left.
+    /// False for a finger that was not a swipe.
+    bool TurnBySwipe(const PointerEvent& event);
 
 private:
     void OnEnable() override;
+    void OnPointerUp(const PointerEvent& event) override { TurnBySwipe(event); }
 
     int PageSize() const { return static_cast<int>(selectableMissions.size()); }
     bool HasPrev() const { return firstMission > 0; }

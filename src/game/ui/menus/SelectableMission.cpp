@@ -7,6 +7,7 @@
 #include "game/mission/Mission.h"
 #include "game/shell/GameProgress.h"
 #include "game/shell/SceneLoader.h"
+#include "game/ui/menus/MissionSelection.h"
 
 namespace com::brantov::vorlune {
 namespace {
@@ -50,7 +51,13 @@ void SelectableMission::Select() {
     button->Select();
 }
 
+void SelectableMission::OnPointerUp(const PointerEvent& event) {
+    const Ref<MissionSelection> pages = Object().GetComponentInParent<MissionSelection>();
+    if (pages && pages->TurnBySwipe(event)) swipedInFrame = Time::Frame();
+}
+
 void SelectableMission::StartMission() {
+    if (swipedInFrame == Time::Frame()) return;
     Mission::SetIsCampaign(false);
     SceneLoader::LoadMissionScene(index);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/ui/PointerHandler.h"
 #include "game/Prelude.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ class Texture;
 
 namespace com::brantov::vorlune {
 
-/// A mission's tile: its picture, name and best score. A tap starts the mission, outside the campaign.
-class SelectableMission final : public Component {
+/// A mission's tile: its picture, name and best score. A tap starts the mission, outside the campaign; a swipe that
+/// begins on it turns the selection's page instead.
+class SelectableMission final : public Component, public IPointerHandler {
 public:
     static void Describe(Schema<SelectableMission>& schema);
 
@@ -27,6 +29,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnPointerUp(const PointerEvent& event) override;
     void StartMission();
 
     Ref<Button> button;
@@ -34,6 +37,8 @@ private:
     Ref<Label> missionName;
     Ref<Label> bestScore;
     int index = -1;
+    /// The frame in which a finger that swiped lifted from it; its button's tap in that frame is none.
+    std::int64_t swipedInFrame = -1;
 };
 
 }  // namespace com::brantov::vorlune

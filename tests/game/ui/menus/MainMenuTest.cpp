@@ -7,6 +7,7 @@
 #include "game/mission/Mission.h"
 #include "game/shell/GameProgress.h"
 #include "game/shell/LocaMgr.h"
+#include "game/shell/SceneLoader.h"
 #include "game/support/MenuTest.h"
 #include "game/ui/menus/SelectableMission.h"
 
@@ -26,6 +27,13 @@ protected:
         std::vector<int> indexes;
         for (const auto& tile : FindAllOfType<SelectableMission>()) indexes.push_back(tile->MissionIndex());
         return indexes;
+    }
+
+    /// A finger drawn across the screen from one pixel to another.
+    void Swipe(Vec2 from, Vec2 to) {
+        Touch(TouchEvent::Phase::Began, from);
+        Touch(TouchEvent::Phase::Moved, (from + to) / 2.0f);
+        Touch(TouchEvent::Phase::Ended, to);
     }
 
     const Label& ScoreOn(std::string_view tile) {
@@ -118,6 +126,20 @@ TEST_F(MainMenuTest, TheSelectionListsTheReachedMissionsOrAll) {
     Tap("Tile2");
     EXPECT_TRUE(LoadsMission("Drill7"));
     EXPECT_FALSE(Mission::IsCampaign());
+}
+
+TEST_F(MainMenuTest, ASwipeTurnsThePageWithoutStartingAMission) {
+    Boot();
+    Tap("AllMissions");
+    // Begun and ended on the same tile, the finger would tap it, were it not a swipe.
+    Swipe(PointIn("Tile3", Vec2(0.95f, 0.5f)), PointIn("Tile3", Vec2(0.05f, 0.5f)));
+    EXPECT_THAT(ListedMissions(), ElementsAre(6, 7));
+    EXPECT_FALSE(SceneLoader::IsLoading());
+    Swipe(PointIn("MissionsPage", Vec2(0.2f, 0.03f)), PointIn("MissionsPage", Vec2(0.8f, 0.03f)));
+    EXPECT_THAT(ListedMissions(), ElementsAre(0, 1, 2, 3, 4, 5));
+    // Too short for a swipe, a drag on a tile is a tap.
+    Swipe(PointIn("Tile2", Vec2(0.5f, 0.5f)), PointIn("Tile2", Vec2(0.45f, 0.5f)));
+    EXPECT_TRUE(LoadsMission("Drill1"));
 }
 
 TEST_F(MainMenuTest, ProgressBeyondTheListShowsNoMoreMissionsThanThereAre) {
