@@ -6,9 +6,9 @@ varying vec4 vColor;
 flat varying vec3 vFinish;  // pattern, gloss, glow
 
 uniform vec4 uGlowAndHeld;
-// Whether the moving shadows and the light grid reach this draw at all. The same for all its pixels, so a software
-// rasteriser really skips what it leaves out.
-uniform vec4 uReceives;
+// Whether the light grid reaches this draw at all. A software rasteriser pays for both sides of a branch, even a
+// uniform's, so what is worth a program of its own is a define: MOVING_SHADOW, whether the moving shadows may fall here.
+uniform vec4 uReachesGrid;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -47,7 +47,9 @@ float Sunshine(vec3 position) {
     vec3 at = (uToShadow * vec4(position, 1)).xyz;
     at.z = min(at.z, 1.0);
     float shine = texture(uStaticShadow, at);
-    if (uReceives.x > 0.0) shine *= texture(uMovingShadow, vec3(at.xy * uToMovingShadow.xy + uToMovingShadow.zw, at.z));
+#if MOVING_SHADOW
+    shine *= texture(uMovingShadow, vec3(at.xy * uToMovingShadow.xy + uToMovingShadow.zw, at.z));
+#endif
     return shine;
 }
 
@@ -93,7 +95,7 @@ void main() {
     vec3 place = mix(uEye, vWorld, inWorld);
 
     vec4 grid = vec4(0, 0, 0, 1);
-    if (uReceives.y > 0.0) grid = GridAt(place + normal * uGridOffset * inWorld);
+    if (uReachesGrid.x > 0.0) grid = GridAt(place + normal * uGridOffset * inWorld);
     vec3 facing = normal * normal;
     facing.y *= normal.y < 0.0 ? 0.22 : 1.0;
     float open = 1.0 - 0.56 * dot(grid.rgb, facing) * inWorld;

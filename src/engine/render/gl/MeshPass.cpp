@@ -79,8 +79,8 @@ void MeshPass::Draw(const DrawItem& item, GpuMesh::Faces faces, bool isHeld, Dra
     const Material* material = item.renderer ? item.renderer->GetMaterial().get() : nullptr;
     const bool isEffect = material && material->shader;
     const bool isTextured = material && material->texture;
-    const Program& program =
-        isEffect ? cache.Get(*material->shader) : StandardProgram(isTextured, faces != GpuMesh::Faces::Opaque);
+    const Program& program = isEffect ? cache.Get(*material->shader)
+                                      : StandardProgram(isTextured, faces != GpuMesh::Faces::Opaque, item, isHeld);
     if (!program.Use()) return;
 
     const Appearance appearance = item.renderer ? AppearanceOf(*item.renderer) : Appearance();
@@ -92,9 +92,7 @@ void MeshPass::Draw(const DrawItem& item, GpuMesh::Faces faces, bool isHeld, Dra
         program.Set("uColor", appearance.color.ToVec4());
         program.Set("uTint", appearance.tint.ToVec4());
         program.Set("uGlowAndHeld", Vec4(appearance.glow, isHeld, 0, 0));
-        // What is held takes the light of the eye's place, which is always near the moving shadows and in the grid.
-        program.Set("uReceives", Vec4(isHeld || lighting.Shadows().MayShadeMoving(item.bounds),
-                                      isHeld || lighting.ReachesGrid(item.bounds), 0, 0));
+        program.Set("uReachesGrid", Vec4(isHeld || lighting.ReachesGrid(item.bounds)));
         SetLights(program, item.bounds);
     }
     (isEffect && material->doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
@@ -121,14 +119,18 @@ void MeshPass::DrawVolume(const Program& program, const DrawItem& item, DrawStat
     glCullFace(GL_BACK);
 }
 
-const Program& MeshPass::StandardProgram(bool isTextured, bool isBlended) {
-    std::unique_ptr<Program>& program = standardPrograms[isTextured * 2 + isBlended];
+const Program& MeshPass::StandardProgram(bool isTextured, bool isBlended, const DrawItem& item, bool isHeld) {
+    // Pictures and panes cover too little to be worth another program, which the driver would keep in memory.
+    // What is held takes the light of the eye's place, which is always near the moving shadows.
+    const bool movingShadow = isTextured || isBlended || isHeld || lighting.Shadows().MayShadeMoving(item.bounds);
+    std::unique_ptr<Program>& program = standardPrograms[isTextured * 4 + isBlended * 2 + movingShadow];
     if (program) return *program;
 
     constexpr int SURFACES = static_cast<int>(Surface::Count);
     const std::string defines = fmt::format(
-        "#define SURFACES {}\n#define METAL {}\n#define MAX_LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}",
-        SURFACES, static_cast<int>(Surface::Metal), MAX_LIGHTS, isTextured, isBlended);
+        "#define SURFACES {}\n#define METAL {}\n#define MAX_LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n"
+        "#define MOVING_SHADOW {:d}",
+        SURFACES, static_cast<int>(Surface::Metal), MAX_LIGHTS, isTextured, isBlended, movingShadow);
     program = std::make_unique<Program>("standard", defines);
     std::array<Vec4, SURFACES> finishes;
     for (int i = 0; i < SURFACES; ++i) {

@@ -8,7 +8,8 @@
 namespace engine::gl {
 
 /// Draws items with the standard shader or their material's, each with the lamps that reach it. The standard shader
-/// leaves out the lookups that would find nothing for the whole item, which a software rasteriser would pay for.
+/// leaves out the lookups that would find nothing for the whole item, which a software rasteriser would pay for: for
+/// solid things, the moving shadows' lookup by a program of its own.
 class MeshPass {
 public:
     MeshPass(GpuCache& cache, const SceneLighting& lighting) : cache(cache), lighting(lighting) {}
@@ -28,14 +29,15 @@ private:
         Vec4 directionAndConeSharpness;
     };
 
-    const Program& StandardProgram(bool isTextured, bool isBlended);
+    /// Reads the moving shadows only where they may fall on the item.
+    const Program& StandardProgram(bool isTextured, bool isBlended, const DrawItem& item, bool isHeld);
     void SetLights(const Program& program, const Bounds& bounds) const;
     void DrawVolume(const Program& program, const DrawItem& item, DrawStats& stats) const;
     void SetProperties(const Program& program, const Renderer& renderer);
 
     GpuCache& cache;
     const SceneLighting& lighting;
-    std::array<std::unique_ptr<Program>, 4> standardPrograms;
+    std::array<std::unique_ptr<Program>, 8> standardPrograms;
     std::vector<Lamp> lamps;
     Vec3 viewpoint{0};
 };
