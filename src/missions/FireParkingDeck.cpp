@@ -122,6 +122,7 @@ Routine FireParkingDeck::PlayIntro() {
     co_await PlayerInside(introTrigger);
     co_await Talk(SquadLeader, "Intro");
     SendTo(SquadLeader, "GF_EntrancePos");
+    Janitor->SetRun(false);
     SendTo(Janitor, "Janitor_EntrancePos");
     co_await PlayerInside(entranceTrigger);
     co_await Talk(Janitor, "Intro_Entrance");
