@@ -406,6 +406,9 @@ bool VUTruckTunnel::OnDropAtPOI(PointOfInterest& point, Item& item) {
         StartRoutine(HandleParamedicCare(Paramedic, point.Object()));
         ReachRequiredGoal("OpenVehicle", "RescueVictim");
         CompleteRequiredGoal("RescueVictim");
+        // The stretcher has no effect list of its own for a patient laid on it, so the report that he is out comes
+        // from here.
+        Dialog::Show("Complete_RescuedVictim");
     }
     for (const Ref<NPC>& wearer : {Caller, Victim}) {
         if (TryGiveEscapeHood(point, item, wearer)) return true;
