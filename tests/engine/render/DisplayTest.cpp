@@ -148,6 +148,24 @@ TEST_F(DisplayTest, WhatNearThingsHideIsLeftOutAndWhatShowsThroughAGapStaysIn) {
     EXPECT_GT(display.Stats().triangles, throughTheGap * 9 / 10);
 }
 
+TEST_F(DisplayTest, WhatComesIntoViewBehindAWallIsLeftOutAtOnceWhileTheTestRests) {
+    Load(R"(
+- Camera: {}
+- name: Wall
+  static: true
+  at: [0, 0, 6]
+  Model: {surface: Emissive, color: "#f00000", parts: [{box: [20, 40, 1], at: [-10.6, 0, 0]}, {box: [20, 40, 1], at: [10.6, 0, 0]}]}
+- {name: Far, at: [0, 0, 40], Model: {surface: Emissive, color: "#00ff00", faceted: true, parts: {sphere: 3, sides: 96, copies: [[0, 0, 0], [0, 0, 0.5]]}}}
+- {name: Behind, active: false, at: [-8, 0, 40], Model: {surface: Emissive, color: "#0000ff", faceted: true, parts: {sphere: 3, sides: 96, copies: [[0, 0, 0], [0, 0, 0.5]]}}}
+)");
+    // Nothing was left out, so the test rests; the eye turning to far more than it let through wakes it.
+    EXPECT_TRUE(Shows(RED, {0.2f, 0.5f}));
+    const int throughTheGap = display.Stats().triangles;
+    Object("Behind").SetActive(true);
+    EXPECT_TRUE(Shows(RED, {0.2f, 0.5f}));
+    EXPECT_LT(display.Stats().triangles, throughTheGap * 11 / 10);
+}
+
 TEST_F(DisplayTest, TheNextRoomIsLeftOutWhereTheWallsOfThisOneHideIt) {
     Load(R"(
 - Camera: {}

@@ -16,7 +16,8 @@ constexpr int LEAST_ITEMS = 3;
 constexpr float CLUSTER_SIZE = 2.5f;
 /// Leaving out fewer triangles than this would not make up for the pause.
 constexpr int WORTHWHILE_TRIANGLES = 15'000;
-/// When it has not paid, it asks again after so many pictures.
+/// When it has not paid, it asks again after so many pictures, or as soon as there is that much more to draw than
+/// its last answer let through: the eye has turned towards the rooms behind a wall.
 constexpr int PICTURES_BETWEEN_TRIALS = 10;
 
 /// The cube from -1 to 1, turned outwards. Where the eye is outside a box, what shows of it shows on its front.
@@ -90,6 +91,7 @@ const std::vector<bool>& OcclusionTest::Run(std::span<const DrawItem> items, con
         asked.isSeen = anyPassed != 0;
         if (!asked.isSeen) lastHidden += asked.triangles;
     }
+    lastSeen = candidates - lastHidden;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (boxOf[i] != NO_BOX) isSeen[i] = boxes[boxOf[i]].isSeen;
     }
@@ -122,10 +124,11 @@ void OcclusionTest::Gather(std::span<const DrawItem> items) {
 }
 
 bool OcclusionTest::IsWorthAsking(std::span<const DrawItem> items) {
-    int triangles = 0;
-    for (const DrawItem& item : items) triangles += item.OpaqueTriangles();
-    if (triangles < WORTHWHILE_TRIANGLES) return false;
-    if (lastHidden < WORTHWHILE_TRIANGLES && picturesUntilTrial-- > 0) return false;
+    candidates = 0;
+    for (const DrawItem& item : items) candidates += item.OpaqueTriangles();
+    if (candidates < WORTHWHILE_TRIANGLES) return false;
+    const bool hasGrown = candidates - lastSeen >= WORTHWHILE_TRIANGLES;
+    if (lastHidden < WORTHWHILE_TRIANGLES && !hasGrown && picturesUntilTrial-- > 0) return false;
     picturesUntilTrial = PICTURES_BETWEEN_TRIALS;
     return true;
 }

@@ -13,7 +13,8 @@ namespace engine::gl {
 /// Asks the GPU which items would still show behind what has been drawn so far, by drawing their boxes without colour
 /// or depth. Waiting for the answer costs a software rasteriser a pause in the picture; in return, each house, car or
 /// room that is hidden skips its vertices and their binning. Where that has not paid lately (in the open country, or
-/// with everything in sight), it only asks now and then, to find out whether it would again. Small things near each
+/// with everything in sight), it only asks now and then, to find out whether it would again, and at once when the eye
+/// turns to much more than it let through. Small things near each
 /// other share one box, so that the doors and props of the rooms behind a wall are left out with one question.
 class OcclusionTest {
 public:
@@ -49,8 +50,11 @@ private:
     std::vector<int> boxOf;
     /// The box of each cell of the grid that holds small items.
     std::unordered_map<std::uint64_t, int> cells;
-    /// How many triangles the last answer left out.
+    /// Of the items in this picture.
+    int candidates = 0;
+    /// How many triangles the last answer left out, and how many it let through.
     int lastHidden = 0;
+    int lastSeen = 0;
     int picturesUntilTrial = 0;
 };
 
