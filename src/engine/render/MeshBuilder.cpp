@@ -75,7 +75,9 @@ MeshBuilder& MeshBuilder::Paint(Color newColor, Surface newSurface) {
 
 int MeshBuilder::SidesWithin(int sides, float radius, float arc) const {
     const float reach = radius * Enlargement();
-    if (tolerance <= 0 || isFaceted || sides <= PRISM_SIDES + 1 || reach <= tolerance) return sides;
+    if (tolerance <= 0 || isFaceted || sides <= PRISM_SIDES + 1) return sides;
+    // No side of a shape within the tolerance's width strays by more than that.
+    if (reach <= tolerance) return PRISM_SIDES + 1;
     // A side of a polygon strays furthest from its circle in its middle, by r (1 - cos(half the angle of its step)).
     const float widestStep = 2 * Acos(1 - tolerance / reach);
     const int fewest = static_cast<int>(std::ceil(arc * DEG_TO_RAD / widestStep));

@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/Global.h"
@@ -27,15 +28,15 @@ private:
     }
 };
 
-/// A coarse mesh is only worth keeping if it saves this share of the triangles.
+/// A coarse mesh is only worth keeping if it saves this share of the triangles of the finer one before it.
 constexpr float COARSE_SAVING = 0.2f;
 
 struct SharedMeshes {
-    struct Pair {
+    struct Levels {
         std::weak_ptr<const Mesh> mesh;
-        std::weak_ptr<const Mesh> coarse;
+        std::array<std::weak_ptr<const Mesh>, Renderer::COARSE_TOLERANCES.size()> coarse;
     };
-    std::unordered_map<std::string, Pair> byFingerprint;
+    std::unordered_map<std::string, Levels> byFingerprint;
 };
 
 }  // namespace
@@ -54,9 +55,10 @@ void Model::Describe(Schema<Model>& schema) {
 void Model::OnBuild() {
     Fingerprint fingerprint;
     WalkValue(root, "", fingerprint);
-    SharedMeshes::Pair& shared = Global<SharedMeshes>().byFingerprint[fingerprint.text];
+    SharedMeshes::Levels& shared = Global<SharedMeshes>().byFingerprint[fingerprint.text];
     std::shared_ptr<const Mesh> built = shared.mesh.lock();
-    std::shared_ptr<const Mesh> coarse = shared.coarse.lock();
+    CoarseMeshes coarse;
+    std::ranges::transform(shared.coarse, coarse.begin(), [](const auto& level) { return level.lock(); });
     if (!built) {
         const auto build = [&](float tolerance) {
             MeshBuilder builder;
@@ -65,11 +67,18 @@ void Model::OnBuild() {
             return builder.Build();
         };
         built = build(0);
-        coarse = build(COARSE_TOLERANCE);
-        if (static_cast<float>(coarse->TriangleCount()) >
-            (1 - COARSE_SAVING) * static_cast<float>(built->TriangleCount()))
-            coarse.reset();
-        shared = {built, coarse};
+        shared.mesh = built;
+        const Mesh* finer = built.get();
+        for (std::size_t level = 0; level < coarse.size(); ++level) {
+            coarse[level] = build(COARSE_TOLERANCES[level]);
+            if (static_cast<float>(coarse[level]->TriangleCount()) >
+                (1 - COARSE_SAVING) * static_cast<float>(finer->TriangleCount())) {
+                coarse[level].reset();
+            } else {
+                finer = coarse[level].get();
+            }
+            shared.coarse[level] = coarse[level];
+        }
     }
     SetMesh(std::move(built), std::move(coarse));
     root = {};

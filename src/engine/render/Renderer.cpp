@@ -61,7 +61,7 @@ void Renderer::SetGlow(float value) {
     if (std::exchange(glow, value) != value) NoteChange();
 }
 
-void Renderer::SetMesh(std::shared_ptr<const Mesh> newMesh, std::shared_ptr<const Mesh> coarse) {
+void Renderer::SetMesh(std::shared_ptr<const Mesh> newMesh, CoarseMeshes coarse) {
     mesh.shared = std::move(newMesh);
     mesh.coarse = std::move(coarse);
     NoteChange();

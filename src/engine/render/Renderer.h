@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/render/PropertyBlock.h"
@@ -35,12 +36,14 @@ public:
 
     const Asset<Material>& GetMaterial() const { return material; }
     void SetMaterial(Asset<Material> newMaterial);
-    const std::shared_ptr<const Mesh>& GetMesh() const { return mesh.shared; }
-    /// Drawn in place of the mesh from where its faces stray from the mesh's by under half a pixel; may be null.
-    const std::shared_ptr<const Mesh>& GetCoarseMesh() const { return mesh.coarse; }
+    /// How far, in metres, the coarse mesh of each level strays from the mesh that it stands in for.
+    static constexpr std::array COARSE_TOLERANCES{0.02f, 0.05f};
+    using CoarseMeshes = std::array<std::shared_ptr<const Mesh>, COARSE_TOLERANCES.size()>;
 
-    /// How far, in metres, a coarse mesh strays from the mesh that it stands in for.
-    static constexpr float COARSE_TOLERANCE = 0.02f;
+    const std::shared_ptr<const Mesh>& GetMesh() const { return mesh.shared; }
+    /// Drawn in place of the mesh from where its faces stray from the mesh's by under half a pixel, the coarsest that
+    /// does; may be null.
+    const std::shared_ptr<const Mesh>& GetCoarseMesh(std::size_t level = 0) const { return mesh.coarse[level]; }
 
     /// Multiplies all its colours: the field `tint` and the property "_Color". Animations may key the field.
     Color OverallColor() const;
@@ -57,12 +60,12 @@ protected:
     struct HeldMesh {
         static HeldMesh FromData(const DataNode& node, const ReadContext& context);
         std::shared_ptr<const Mesh> shared;
-        std::shared_ptr<const Mesh> coarse;
+        CoarseMeshes coarse;
     };
 
     void OnEnable() override;
     void OnDisable() override;
-    void SetMesh(std::shared_ptr<const Mesh> newMesh, std::shared_ptr<const Mesh> coarse = {});
+    void SetMesh(std::shared_ptr<const Mesh> newMesh, CoarseMeshes coarse = {});
 
 private:
     friend class RenderWorld;

@@ -224,10 +224,32 @@ TEST_F(DisplayTest, AThingFarOffIsDrawnCoarseWhereTheDifferenceWouldNotShow) {
 - {name: Wheel, at: [0, 0, 1.5], Model: {surface: Emissive, shadows: Off, parts: {cylinder: [0.33, 0.2], sides: 48, axis: z}}}
 )");
     EXPECT_TRUE(Shows(Vec3(1)));
-    const int near = display.Stats().triangles;
-    Object("Wheel").GetTransform().SetPosition({0, 0, 8});
-    EXPECT_TRUE(Shows(Vec3(1)));
-    EXPECT_LT(display.Stats().triangles * 2, near);
+    int finer = display.Stats().triangles;
+    const int near = finer;
+    for (const float distance : {3.5f, 8.0f}) {
+        Object("Wheel").GetTransform().SetPosition({0, 0, distance});
+        EXPECT_TRUE(Shows(Vec3(1)));
+        EXPECT_LT(display.Stats().triangles, finer) << "coarser still at " << distance << " m";
+        finer = display.Stats().triangles;
+    }
+    EXPECT_LT(finer * 2, near);
+}
+
+TEST_F(DisplayTest, AMovingThingCastsItsCoarseMeshIntoTheSmallShadowMap) {
+    Load(R"(
+- Environment: {sky: {time: 13, sunYaw: 90}}
+- {at: [0, 2, 0], rotate: [90, 0, 0], Camera: {fieldOfView: 5}}
+- {static: true, Model: {color: "#999999", parts: {box: [20, 0.1, 20]}}}
+- {name: Pole, at: [5.8, 8, 0], Model: {parts: {cylinder: [0.33, 1], sides: 48}}}
+)");
+    Seen();
+    Object("Pole").GetTransform().SetPosition({5.8f, 8, 0.01f});
+    const float shaded = Seen().r;
+    const int withPole = display.Stats().triangles;
+    Object("Pole").SetActive(false);
+    EXPECT_GT(Seen().r, shaded + 0.15f);
+    EXPECT_GT(withPole, display.Stats().triangles);
+    EXPECT_LT(withPole - display.Stats().triangles, 48 * 4 / 2) << "the true mesh would cast twice as many";
 }
 
 TEST_F(DisplayTest, AStaticThingShowsWhereItsParentStandsAndFollowsItWhenItMoves) {

@@ -70,7 +70,8 @@ TEST_F(ModelTest, AMeshForAfarDropsSidesAndBevelsWithinItsToleranceButKeepsRough
         {"{box: [1, 1, 1]}", 12},                    // the usual bevel goes
         {"{cylinder: [0.33, 0.2], sides: 18}", 36},  // nine sides stay within 2 cm
         {"{cylinder: [1, 0.6], sides: 18, scale: 0.33}", 36},
-        {"{box: [1, 1, 1], bevel: 0.1}", 0},  // none is worth keeping
+        {"{cylinder: [0.015, 0.2], sides: 18}", 24},  // narrower than the tolerance: the fewest sides
+        {"{box: [1, 1, 1], bevel: 0.1}", 0},          // none is worth keeping
         {"{cylinder: [3, 1], sides: 18}", 0},
         {"{sphere: 1, rough: 0.15}", 0},
         {"{cylinder: [1, 2], sides: 24, faceted: true}", 0},

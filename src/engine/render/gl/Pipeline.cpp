@@ -200,14 +200,20 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
     const float sightDistance = std::max(SightDistance(bounds), isLimb ? FIGURE_SIGHT_DISTANCE : 0);
     if (!camera.CullingMask().Contains(layer) || nearest > sightDistance) return;
 
-    const bool isCoarse =
-        renderer.GetCoarseMesh() && Renderer::COARSE_TOLERANCE * focalPixels < COARSE_STRAY_PIXELS * nearest;
-    DrawItem item{&cache.Get(isCoarse ? *renderer.GetCoarseMesh() : *renderer.GetMesh()), &renderer, bounds,
-                  glm::distance(frame.eye, bounds.center)};
+    const Mesh* shown = renderer.GetMesh().get();
+    for (std::size_t level = 0; level < Renderer::COARSE_TOLERANCES.size(); ++level) {
+        const bool isCoarseEnough = Renderer::COARSE_TOLERANCES[level] * focalPixels < COARSE_STRAY_PIXELS * nearest;
+        if (isCoarseEnough && renderer.GetCoarseMesh(level)) shown = renderer.GetCoarseMesh(level).get();
+    }
+    DrawItem item{&cache.Get(*shown), &renderer, bounds, glm::distance(frame.eye, bounds.center)};
     const bool isHeld = layer == firstPersonLayer;
     if (nearest < 2 * SunShadows::MOVING_REACH && CastsMovingShadow(renderer) &&
         !(resting.IsResting(renderer) && lighting.Shadows().StaticMapHolds(bounds))) {
-        casters.push_back(item);
+        // What the first coarse mesh leaves out is narrower than a texel of the small map: its shadow looks the same.
+        static_assert(Renderer::COARSE_TOLERANCES[0] < SunShadows::MOVING_TEXEL);
+        DrawItem caster = item;
+        if (renderer.GetCoarseMesh()) caster.mesh = &cache.Get(*renderer.GetCoarseMesh());
+        casters.push_back(caster);
     }
     if (renderer.GetShadowMode() == ShadowMode::ShadowsOnly || !frustum.Touches(bounds) || !sight.MayShow(bounds))
         return;

@@ -7,7 +7,6 @@ namespace engine::gl {
 namespace {
 
 constexpr int STATIC_SIZE = 3072;
-constexpr int MOVING_SIZE = 1024;
 /// Turns tried between none and a quarter.
 constexpr int ROLL_STEPS = 18;
 /// Room for casters that stand outside the box, towards the sun.
@@ -89,8 +88,7 @@ bool SunShadows::StaticMapHolds(const Bounds& caster) const {
 
 void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, const Frustum& view, DrawStats& stats) {
     // The map moves by whole texels, so that the edges of shadows don't crawl.
-    const float texel = 2 * MOVING_REACH / MOVING_SIZE;
-    const Vec2 center = glm::round(Vec2(TransformPoint(toSunSpace, focus)) / texel) * texel;
+    const Vec2 center = glm::round(Vec2(TransformPoint(toSunSpace, focus)) / MOVING_TEXEL) * MOVING_TEXEL;
     movingBox = {Vec3(center, staticBox.center.z), {MOVING_REACH, MOVING_REACH, staticBox.extents.z}};
     movingFootprints.clear();
     if (std::exchange(isMovingMapClear, casters.empty()) && casters.empty()) return;
@@ -118,7 +116,7 @@ void SunShadows::Describe(FrameUniforms& frame) const {
     frame.toMovingShadow = {Vec2(staticBox.Size() / movingBox.Size()),
                             Vec2((staticBox.Min() - movingBox.Min()) / movingBox.Size())};
     const float staticTexel = std::max(staticBox.Size().x, staticBox.Size().y) / static_cast<float>(staticMap.size.x);
-    frame.shadowOffset = 1.2f * std::max(staticTexel, 2 * MOVING_REACH / MOVING_SIZE);
+    frame.shadowOffset = 1.2f * std::max(staticTexel, MOVING_TEXEL);
 }
 
 bool SunShadows::MayShadeMoving(const Bounds& receiver) const {

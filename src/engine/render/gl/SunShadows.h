@@ -14,6 +14,9 @@ class SunShadows {
 public:
     /// Moving things cast shadows up to this far from the focus.
     static constexpr float MOVING_REACH = 15;
+    static constexpr int MOVING_SIZE = 1024;
+    /// The width of one texel of the small map, in metres.
+    static constexpr float MOVING_TEXEL = 2 * MOVING_REACH / MOVING_SIZE;
 
     SunShadows();
 
