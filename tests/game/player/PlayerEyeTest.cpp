@@ -113,6 +113,7 @@ TEST_F(PlayerEye, StaysOutOfWhatIsAroundHim) {
         {"- {prefab: vehicles/stocked_engine, at: [1.55, 0, 2], rotate: 90, with: {open: true}}",
          &PlayerEye::PressIntoIt},
         {"- {name: LF24, prefab: vehicles/stocked_engine, at: [-1.8, 0, 0]}", &PlayerEye::WalkAlongTheOpenCab},
+        {"- {prefab: vehicles/car, at: [1.4, 0, 2], overrides: {LeftDoor: {rotate: 40}}}", &PlayerEye::CrouchIntoIt},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.level);
