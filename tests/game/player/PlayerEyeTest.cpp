@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "game/support/RigTest.h"
+#include "game/world/vehicles/Car.h"
 
 namespace com::brantov::vorlune {
 namespace {
@@ -91,6 +92,13 @@ public:
         Fingers().Move(AHEAD);
         return WatchEye(2);
     }
+
+    // The work is done, the engine's crew doors swing open, and he walks up to it along its side.
+    std::string WalkAlongTheOpenCab() {
+        Get<Car>("LF24").EnableLevelExit();
+        Run(1.5f);
+        return PressIntoIt();
+    }
 };
 
 TEST_F(PlayerEye, StaysOutOfWhatIsAroundHim) {
@@ -104,6 +112,8 @@ TEST_F(PlayerEye, StaysOutOfWhatIsAroundHim) {
          &PlayerEye::CrouchIntoIt},
         {"- {prefab: vehicles/stocked_engine, at: [1.55, 0, 2], rotate: 90, with: {open: true}}",
          &PlayerEye::PressIntoIt},
+        {"- {name: LF24, prefab: vehicles/stocked_engine, at: [-1.8, 0, 0]}", &PlayerEye::WalkAlongTheOpenCab},
+        {"- {prefab: vehicles/car, at: [1.4, 0, 2], overrides: {LeftDoor: {rotate: 40}}}", &PlayerEye::CrouchIntoIt},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.level);
