@@ -34,6 +34,10 @@ constexpr std::string_view COUGHING = "Coughing";
 constexpr std::string_view MOVEMENT = "Movement";
 
 constexpr float SQR_PLAYER_NEAR = 20;
+// How far the head sinks below its highest before the body counts as kneeling or crouching, and the least change
+// that reshapes its upright colliders then.
+constexpr float LOW_POSE_DROP = 0.3f;
+constexpr float REFIT_STEP = 0.05f;
 constexpr float HINT_LIFT = 0.5f;
 
 /// Plaits and brims would stick through an escape hood.
@@ -271,6 +275,7 @@ void NPC::OnCreate() {
     Global<Registry<NPC>>().Add(*this);
 
     characterController = GetComponent<CharacterController>();
+    uprightHeight = characterController->Height();
     playerCollider = Tools::FindChild<Collider>(GetTransform(), "PlayerCollider");
     animator = Object().GetComponentInChildren<Animator>(Inactive::Include);
     head = animator->GetBoneTransform(Bone::Head);
@@ -309,6 +314,25 @@ void NPC::OnLateUpdate() {
     animator->SetBool(HAS_ERRAND, walker.HasErrand());
     // The legs rest while a lift or a cabin does the moving.
     if (Time::Delta() > 0) animator->SetFloat(MOVE_SPEED, walker.IsWalking() ? distance / Time::Delta() : 0);
+    FitUprightCollidersToPose();
+}
+
+/// A kneeling or crouching body is only as tall as its head, so that the cross-hair over it finds what lies behind.
+void NPC::FitUprightCollidersToPose() {
+    const float headHeight = head->Position().y - GetTransform().Position().y;
+    tallestHeadHeight = std::max(tallestHeadHeight, headHeight);
+    const float drop = tallestHeadHeight - headHeight;
+    const float height =
+        drop < LOW_POSE_DROP ? uprightHeight : std::max(uprightHeight - drop, 2 * characterController->Radius());
+    const float current = characterController->Height();
+    // Sways of the head leave them be; standing up again gives back the whole height.
+    if (height == current || (std::abs(height - current) < REFIT_STEP && height != uprightHeight)) return;
+    for (const Ref<Collider>& collider : {Ref<Collider>(characterController), playerCollider}) {
+        const Ref<CapsuleCollider> capsule = collider.As<CapsuleCollider>();
+        if (!capsule) continue;
+        capsule->SetCenter({capsule->Center().x, height / 2, capsule->Center().z});
+        capsule->SetHeight(height);
+    }
 }
 
 /// False if it is or isn't in that state already.

@@ -138,6 +138,7 @@ private:
     void UpdateCalling(float timeStep);
     void NoticePlayer();
     void LookAtPlayer();
+    void FitUprightCollidersToPose();
 
     NPCWalker walker;
     NPCHeading heading;
@@ -150,6 +151,8 @@ private:
 
     Ref<CharacterController> characterController;
     Ref<Collider> playerCollider;
+    float uprightHeight = 0;  ///< the character controller's, as it was made
+    float tallestHeadHeight = 0;
     Ref<Animator> animator;
     Ref<Transform> head;
     Ref<NPCItem> npcItem;

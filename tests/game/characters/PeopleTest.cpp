@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Physics.h"
 #include "game/characters/NPC.h"
 #include "game/support/RigTest.h"
 #include "game/world/interaction/PointOfInterest.h"
@@ -87,6 +88,26 @@ TEST_F(PeopleTest, FaintAreCarriedAndStayOnTheStretcher) {
     Run(3);
     EXPECT_TRUE(Figure().CurrentState().IsName("Stretcher"));
     EXPECT_TRUE(IsNear(Part("Head").Position(), {-3, 1, -0.6f}, 0.15f));
+}
+
+TEST_F(PeopleTest, AimPassesOverSomebodyKneeling) {
+    Stage();
+    // Over a kneeling head at a standing eye's height, looking down at what lies beyond.
+    const Ray over{{0, 1.6f, 1.5f}, glm::normalize(Vec3(0, -0.1f, 1))};
+    const auto aimsAtAnna = [&] {
+        const auto hit = Physics::Raycast(over, 4, LayerMask::Of({"Character"}));
+        return hit && &hit->collider->Object() == &Object("Anna");
+    };
+    Run(1);
+    EXPECT_TRUE(aimsAtAnna());
+
+    Anna().KneelDown(true);
+    Run(3);
+    EXPECT_FALSE(aimsAtAnna());
+
+    Anna().KneelDown(false);
+    Run(3);
+    EXPECT_TRUE(aimsAtAnna());
 }
 
 TEST_F(PeopleTest, KeepAFootPlantedAtEveryPace) {
