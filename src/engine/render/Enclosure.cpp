@@ -2,12 +2,14 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Registry.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
-/// Within this of a mouth the eye may look out through it at any angle, so that nothing is left out.
-constexpr float MOUTH_REACH = 1;
+/// How far, in the units of a placing matrix, a cover may stray and still shut its mouth.
+constexpr float SHUT_TOLERANCE = 1e-4f;
 
 bool InCube(Vec3 point) {
     return glm::all(glm::lessThanEqual(glm::abs(point), Vec3(1)));
@@ -21,6 +23,22 @@ Vec4 PlaneThrough(Vec3 a, Vec3 b, Vec3 c, Vec3 inside) {
 }
 
 }  // namespace
+
+bool Enclosure::Mouth::IsShut(const Mat4& toWorld) const {
+    const Mat4 toLocal = glm::inverse(toWorld);
+    return !covers.empty() && std::ranges::all_of(covers, [&](const Cover& cover) {
+        const Renderer* leaf = cover.leaf.Get();
+        if (!leaf || !leaf->IsActiveAndEnabled() || !leaf->GetMesh() || leaf->GetMaterial()) return false;
+        if (!leaf->GetMesh()->SeeThroughIndices().empty() || leaf->OverallColor().a < 1) return false;
+        if (leaf->GetShadowMode() == ShadowMode::ShadowsOnly) return false;
+        const Mat4 place = toLocal * leaf->GetTransform().LocalToWorld();
+        for (int column = 0; column < 4; ++column) {
+            const Vec4 stray = glm::abs(place[column] - cover.shut[column]);
+            if (glm::any(glm::greaterThan(stray, Vec4(SHUT_TOLERANCE)))) return false;
+        }
+        return true;
+    });
+}
 
 void Enclosure::OnEnable() {
     Global<Registry<Enclosure>>().Add(*this);
@@ -44,14 +62,16 @@ bool EnclosedSight::Holds(const Enclosure& enclosure, Vec3 eye, const Frustum& f
         return false;
     }
     for (const Enclosure::Mouth& mouth : enclosure.mouths) {
+        if (mouth.IsShut(toWorld)) continue;
         const Vec3 center = TransformPoint(toWorld, mouth.center);
         const Vec3 right = Mat3(toWorld) * mouth.right;
         const Vec3 up = Mat3(toWorld) * mouth.up;
         const Vec3 out = Normalized(glm::cross(right, up));
         const Vec3 offset = eye - center;
-        const bool isNear = std::abs(glm::dot(offset, out)) < MOUTH_REACH &&
-                            std::abs(glm::dot(offset, Normalized(right))) < glm::length(right) + MOUTH_REACH &&
-                            std::abs(glm::dot(offset, Normalized(up))) < glm::length(up) + MOUTH_REACH;
+        const float reach = enclosure.mouthReach;
+        const bool isNear = std::abs(glm::dot(offset, out)) < reach &&
+                            std::abs(glm::dot(offset, Normalized(right))) < glm::length(right) + reach &&
+                            std::abs(glm::dot(offset, Normalized(up))) < glm::length(up) + reach;
         if (isNear) {
             around.clear();
             wedges.clear();

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Renderer;
+
 /// A space walled in all round but for its mouths, such as a tunnel's tube. While the eye is within it, what lies
 /// wholly outside is drawn only where a mouth that is in view shows it. Builders fill it in; all is in its object's
 /// space.
@@ -18,11 +20,23 @@ public:
         Vec3 center{0};
         Vec3 right{0};
         Vec3 up{0};
+        /// A leaf of the door that fills it, and where it stands while shut, in this space.
+        struct Cover {
+            Ref<Renderer> leaf;
+            Mat4 shut{1};
+        };
+
+        /// While every one of them is drawn, solid all through and shut, the mouth shows nothing.
+        std::vector<Cover> covers;
+
+        bool IsShut(const Mat4& toWorld) const;
     };
 
     /// Each takes the cube from -1 to 1 to a part of the space, walls and all; together they hold it.
     std::vector<Mat4> spaces;
     std::vector<Mouth> mouths;
+    /// Within this of a mouth, in metres, the eye may look out through it at any angle, so nothing is left out there.
+    float mouthReach = 1;
 
 private:
     void OnEnable() override;
