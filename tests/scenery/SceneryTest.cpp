@@ -216,6 +216,7 @@ TEST_F(Scenery, FromWithinARoomOfAnEnclosedStoreyTheRestShowsOnlyThroughItsOpenD
         - {name: Hall, Room: {area: [0, 0, 4, 4]}}
         - {name: Study, Room: {area: [4, 0, 8, 4]}}
         - {name: Window, at: [2, 1, 0], Opening: {size: [1, 1]}}
+        - {name: StudyWindow, at: [8, 1, 2], Opening: {size: [1, 1]}}
         - name: StudyDoor
           at: [4, 0, 2]
           Opening: {}
@@ -228,6 +229,8 @@ TEST_F(Scenery, FromWithinARoomOfAnEnclosedStoreyTheRestShowsOnlyThroughItsOpenD
     const Bounds street{{2, 1.5f, -6}, Vec3(1)};
     const Bounds garden{{-6, 1.5f, 2}, Vec3(1)};
     const Bounds upstairs{{1, 4.5f, 3}, Vec3(0.2f)};
+    const Bounds yard{{12, 1.5f, 2}, Vec3(0.5f)};
+    const Bounds shed{{12, 1.5f, 3.5f}, Vec3(0.3f)};
     const Vec3 hall{2, 1.6f, 2};
     const struct {
         Vec3 eye;
@@ -237,14 +240,16 @@ TEST_F(Scenery, FromWithinARoomOfAnEnclosedStoreyTheRestShowsOnlyThroughItsOpenD
         bool mayShow;
     } cases[] = {
         {hall, {6, 1, 2}, false, inHall, true},
-        {hall, {6, 1, 2}, false, inStudy, false},              // the door is shut
-        {hall, {6, 1, 2}, true, inStudy, true},                // and open
-        {{3.9f, 1.6f, 2}, {6, 1, 2}, true, street, true},      // in the doorway, the eye may see out any way
-        {hall, {2, 1.5f, -6}, false, street, true},            // through the window
-        {hall, {-6, 1.5f, 2}, false, garden, false},           // a wall without one
-        {{1, 1.6f, 3}, {1, 5, 3.1f}, false, upstairs, true},   // up the shaft
-        {{3, 1.6f, 1}, {1, 4.5f, 3}, false, upstairs, false},  // the ceiling hides it
-        {{-3, 1.6f, 2}, {6, 1, 2}, false, inStudy, true},      // outside, all is in sight
+        {hall, {6, 1, 2}, false, inStudy, false},                // the door is shut
+        {hall, {6, 1, 2}, true, inStudy, true},                  // and open
+        {{3.9f, 1.6f, 2}, {6, 1, 2}, true, street, true},        // in the doorway, the eye may see out any way
+        {hall, {2, 1.5f, -6}, false, street, true},              // through the window
+        {hall, {-6, 1.5f, 2}, false, garden, false},             // a wall without one
+        {hall, {12, 1.5f, 2}, true, yard, true},                 // through the door and the study's window
+        {{2, 1.6f, 2.2f}, {12, 1.5f, 3.5f}, true, shed, false},  // through the door, but past the window
+        {{1, 1.6f, 3}, {1, 5, 3.1f}, false, upstairs, true},     // up the shaft
+        {{3, 1.6f, 1}, {1, 4.5f, 3}, false, upstairs, false},    // the ceiling hides it
+        {{-3, 1.6f, 2}, {6, 1, 2}, false, inStudy, true},        // outside, all is in sight
     };
     Transform& eye = Object("Eye").GetTransform();
     for (const auto& view : cases) {

@@ -11,8 +11,41 @@ namespace {
 /// How far, in the units of a placing matrix, a cover may stray and still shut its mouth.
 constexpr float SHUT_TOLERANCE = 1e-4f;
 
-bool InCube(Vec3 point) {
-    return glm::all(glm::lessThanEqual(glm::abs(point), Vec3(1)));
+/// How far beyond a mouth to look for the enclosure that it opens into: past the far face of a wall or a slab.
+constexpr float PROBE = 0.25f;
+/// Lines of sight through so many mouths one after the other reach whatever lies beyond the last.
+constexpr int MOST_MOUTHS_IN_A_ROW = 3;
+
+std::vector<Mat4> SpacesOf(const Enclosure& enclosure) {
+    const Mat4& toWorld = enclosure.GetTransform().LocalToWorld();
+    std::vector<Mat4> toCubes;
+    for (const Mat4& space : enclosure.spaces) toCubes.push_back(glm::inverse(toWorld * space));
+    return toCubes;
+}
+
+/// Whether the box reaches into one of the cubes.
+bool InSpaces(std::span<const Mat4> toCubes, const Bounds& box) {
+    return std::ranges::any_of(toCubes, [&](const Mat4& toCube) {
+        const Mat3 turn(toCube);
+        const Mat3 spread(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
+        const Vec3 center = Vec3(toCube * Vec4(box.center, 1));
+        return glm::all(glm::lessThanEqual(glm::abs(center), Vec3(1) + spread * box.extents));
+    });
+}
+
+/// Whether some of the box lies on the front of every plane.
+bool Passes(std::span<const Vec4> planes, const Bounds& box) {
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return glm::dot(Vec3(plane), box.center) + plane.w + glm::dot(glm::abs(Vec3(plane)), box.extents) >= 0;
+    });
+}
+
+/// Another switched-on enclosure whose space holds the point.
+const Enclosure* EnclosureAt(Vec3 point, const Enclosure& besides) {
+    for (const Enclosure& enclosure : Global<Registry<Enclosure>>()) {
+        if (&enclosure != &besides && InSpaces(SpacesOf(enclosure), Bounds{point, Vec3(0)})) return &enclosure;
+    }
+    return nullptr;
 }
 
 /// The plane through three points, facing the side where `inside` lies.
@@ -56,8 +89,8 @@ EnclosedSight::EnclosedSight(Vec3 eye, const Frustum& frustum) {
 
 bool EnclosedSight::Holds(const Enclosure& enclosure, Vec3 eye, const Frustum& frustum) {
     const Mat4& toWorld = enclosure.GetTransform().LocalToWorld();
-    for (const Mat4& space : enclosure.spaces) around.push_back(glm::inverse(toWorld * space));
-    if (std::ranges::none_of(around, [&](const Mat4& toCube) { return InCube(Vec3(toCube * Vec4(eye, 1))); })) {
+    around = SpacesOf(enclosure);
+    if (!InSpaces(around, Bounds{eye, Vec3(0)})) {
         around.clear();
         return false;
     }
@@ -74,36 +107,48 @@ bool EnclosedSight::Holds(const Enclosure& enclosure, Vec3 eye, const Frustum& f
                             std::abs(glm::dot(offset, Normalized(up))) < glm::length(up) + reach;
         if (isNear) {
             around.clear();
-            wedges.clear();
             return true;
         }
-        // Seen from outside its plane, a mouth only looks back in.
-        if (glm::dot(offset, out) >= 0) continue;
-        const std::array corners{center - right - up, center + right - up, center + right + up, center - right + up};
-        Bounds opening{center, Vec3(0)};
-        for (const Vec3& corner : corners) opening.Encapsulate(corner);
-        if (!frustum.Touches(opening)) continue;
-        const Vec3 beyond = center + (center - eye);
-        Wedge& wedge = wedges.emplace_back();
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            wedge[i] = PlaneThrough(eye, corners[i], corners[(i + 1) % corners.size()], beyond);
-        wedge.back() = {out, -glm::dot(out, center)};
     }
+    LookThrough(enclosure, {}, eye, frustum, 0);
     return true;
 }
 
-bool EnclosedSight::MayShow(const Bounds& box) const {
-    if (around.empty()) return true;
-    for (const Mat4& toCube : around) {
-        const Mat3 turn(toCube);
-        const Mat3 spread(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
-        const Vec3 center = Vec3(toCube * Vec4(box.center, 1));
-        if (glm::all(glm::lessThanEqual(glm::abs(center), Vec3(1) + spread * box.extents))) return true;
+void EnclosedSight::LookThrough(const Enclosure& enclosure, const std::vector<Vec4>& through, Vec3 eye,
+                                const Frustum& frustum, int depth) {
+    const Mat4& toWorld = enclosure.GetTransform().LocalToWorld();
+    for (const Enclosure::Mouth& mouth : enclosure.mouths) {
+        if (mouth.IsShut(toWorld)) continue;
+        const Vec3 center = TransformPoint(toWorld, mouth.center);
+        const Vec3 right = Mat3(toWorld) * mouth.right;
+        const Vec3 up = Mat3(toWorld) * mouth.up;
+        const Vec3 out = Normalized(glm::cross(right, up));
+        // Seen from outside its plane, a mouth only looks back in.
+        if (glm::dot(eye - center, out) >= 0) continue;
+        const std::array corners{center - right - up, center + right - up, center + right + up, center - right + up};
+        Bounds opening{center, Vec3(0)};
+        for (const Vec3& corner : corners) opening.Encapsulate(corner);
+        if (!frustum.Touches(opening) || !Passes(through, opening)) continue;
+
+        const Vec3 beyond = center + (center - eye);
+        std::vector<Vec4> planes = through;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            planes.push_back(PlaneThrough(eye, corners[i], corners[(i + 1) % corners.size()], beyond));
+        planes.emplace_back(out, -glm::dot(out, center));
+        const Enclosure* next = depth < MOST_MOUTHS_IN_A_ROW ? EnclosureAt(center + out * PROBE, enclosure) : nullptr;
+        if (!next) {
+            views.push_back({std::move(planes), {}});
+            continue;
+        }
+        views.push_back({planes, SpacesOf(*next)});
+        LookThrough(*next, planes, eye, frustum, depth + 1);
     }
-    return std::ranges::any_of(wedges, [&](const Wedge& wedge) {
-        return std::ranges::all_of(wedge, [&](const Vec4& plane) {
-            return glm::dot(Vec3(plane), box.center) + plane.w + glm::dot(glm::abs(Vec3(plane)), box.extents) >= 0;
-        });
+}
+
+bool EnclosedSight::MayShow(const Bounds& box) const {
+    if (around.empty() || InSpaces(around, box)) return true;
+    return std::ranges::any_of(views, [&](const View& view) {
+        return Passes(view.planes, box) && (view.within.empty() || InSpaces(view.within, box));
     });
 }
 

@@ -43,7 +43,9 @@ private:
     void OnDisable() override;
 };
 
-/// What the eye may see of the world from where it is, for the enclosure that holds it.
+/// What the eye may see of the world from where it is, for the enclosure that holds it. Where a mouth opens into
+/// another enclosure, such as the room next door, what lies beyond that one is seen only through its own mouths in
+/// turn.
 class EnclosedSight {
 public:
     /// Walks the enclosures that are switched on.
@@ -53,15 +55,23 @@ public:
     bool MayShow(const Bounds& box) const;
 
 private:
-    /// The space beyond a mouth that lines of sight through it reach: its four edges' planes and its own.
-    using Wedge = std::array<Vec4, 5>;
+    /// What lines of sight through one or more mouths reach: the side of each mouth's edge planes and its own plane
+    /// that lies beyond, and the enclosure that they end in, if any.
+    struct View {
+        std::vector<Vec4> planes;
+        /// World to the cube of each part of that enclosure's space; empty for the open world.
+        std::vector<Mat4> within;
+    };
 
     bool Holds(const Enclosure& enclosure, Vec3 eye, const Frustum& frustum);
+    /// Adds the views through the open mouths of `enclosure` that lie within `through`, and on beyond them.
+    void LookThrough(const Enclosure& enclosure, const std::vector<Vec4>& through, Vec3 eye, const Frustum& frustum,
+                     int depth);
 
     /// World to the cube of each part of the space round the eye; empty where the eye is in none, or where it stands in
     /// a mouth and could see anything.
     std::vector<Mat4> around;
-    std::vector<Wedge> wedges;
+    std::vector<View> views;
 };
 
 }  // namespace engine
