@@ -40,6 +40,20 @@ bool Passes(std::span<const Vec4> planes, const Bounds& box) {
     });
 }
 
+/// A mouth in the world, and the way that it faces.
+struct PlacedMouth {
+    Vec3 center;
+    Vec3 right;
+    Vec3 up;
+    Vec3 out;
+};
+
+PlacedMouth Place(const Enclosure::Mouth& mouth, const Mat4& toWorld) {
+    const Vec3 right = Mat3(toWorld) * mouth.right;
+    const Vec3 up = Mat3(toWorld) * mouth.up;
+    return {TransformPoint(toWorld, mouth.center), right, up, Normalized(glm::cross(right, up))};
+}
+
 /// Another switched-on enclosure whose space holds the point.
 const Enclosure* EnclosureAt(Vec3 point, const Enclosure& besides) {
     for (const Enclosure& enclosure : Global<Registry<Enclosure>>()) {
@@ -96,10 +110,7 @@ bool EnclosedSight::Holds(const Enclosure& enclosure, Vec3 eye, const Frustum& f
     }
     for (const Enclosure::Mouth& mouth : enclosure.mouths) {
         if (mouth.IsShut(toWorld)) continue;
-        const Vec3 center = TransformPoint(toWorld, mouth.center);
-        const Vec3 right = Mat3(toWorld) * mouth.right;
-        const Vec3 up = Mat3(toWorld) * mouth.up;
-        const Vec3 out = Normalized(glm::cross(right, up));
+        const auto [center, right, up, out] = Place(mouth, toWorld);
         const Vec3 offset = eye - center;
         const float reach = enclosure.mouthReach;
         const bool isNear = std::abs(glm::dot(offset, out)) < reach &&
@@ -119,10 +130,7 @@ void EnclosedSight::LookThrough(const Enclosure& enclosure, const std::vector<Ve
     const Mat4& toWorld = enclosure.GetTransform().LocalToWorld();
     for (const Enclosure::Mouth& mouth : enclosure.mouths) {
         if (mouth.IsShut(toWorld)) continue;
-        const Vec3 center = TransformPoint(toWorld, mouth.center);
-        const Vec3 right = Mat3(toWorld) * mouth.right;
-        const Vec3 up = Mat3(toWorld) * mouth.up;
-        const Vec3 out = Normalized(glm::cross(right, up));
+        const auto [center, right, up, out] = Place(mouth, toWorld);
         // Seen from outside its plane, a mouth only looks back in.
         if (glm::dot(eye - center, out) >= 0) continue;
         const std::array corners{center - right - up, center + right - up, center + right + up, center - right + up};
