@@ -1,5 +1,6 @@
 #include "scenery/Storey.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
 #include "scenery/Cutout.h"
 #include "scenery/Room.h"
@@ -14,6 +15,17 @@ constexpr float MOULDING_WIDTH = 0.075f;
 constexpr float MOULDING_DEPTH = 0.022f;
 constexpr float LINING_DEPTH = 0.006f;
 constexpr Finish STONE{{0.66f, 0.65f, 0.62f}, Surface::Concrete};
+/// How far a room's mouth reaches beyond its hole.
+constexpr float ENCLOSED_MARGIN = 0.1f;
+/// How much of its hole a door's leaf may leave open round its edges and still shut it: the lining covers that.
+constexpr float COVER_GAP = 0.02f;
+/// How far before its wall a leaf may stand, as a lift's do.
+constexpr float COVER_REACH = 0.1f;
+/// In a doorway and a little before it, the eye may look out through the door at any angle.
+constexpr float DOORWAY_REACH = 0.3f;
+/// How far a room's closed-off space reaches below the slab and above the one over it: not so far that what stands on
+/// the next floor would be inside.
+constexpr float ENCLOSED_SLAB_MARGIN = 0.02f;
 
 enum Solid { Masonry, Plinth };
 /// The first kind of air; those of the rooms follow it.
@@ -29,6 +41,7 @@ void Storey::Describe(Schema<Storey>& schema) {
     schema.Field("innerWall", &Storey::innerWall);
     schema.Field("outerWall", &Storey::outerWall);
     schema.Field("hasCeiling", &Storey::hasCeiling);
+    schema.Field("enclosed", &Storey::enclosed);
     schema.Field("facade", &Storey::facade);
     schema.Field("floor", &Storey::floor);
     schema.Field("walls", &Storey::walls);
@@ -48,7 +61,9 @@ void Storey::OnBuild() {
     Piece piece;
     for (const Ref<Opening>& opening : Object().GetComponentsInChildren<Opening>(Inactive::Include)) {
         const WallSpot spot = FindWall(*opening);
-        blocks.Carve(opening->PlaceIn(*this, spot.foot, spot.normal, spot.thickness), REVEAL);
+        const Passage& passage = passages.emplace_back(
+            opening, opening->PlaceIn(*this, spot.foot, spot.normal, spot.thickness), spot.normal);
+        blocks.Carve(passage.hole, REVEAL);
         AddTrim(piece.looks, *opening, spot);
     }
 
@@ -60,8 +75,13 @@ void Storey::OnBuild() {
     piece.AttachTo(*this, "Masonry");
 }
 
+void Storey::OnLinked() {
+    if (enclosed) Enclose();
+}
+
 void Storey::CheckPlan() const {
     if (rooms.empty()) Refuse("A storey needs a Room below it");
+    if (enclosed && !hasCeiling) Refuse("A storey open to its roof can't be enclosed");
     if (height <= 0 || slab <= 0 || innerWall <= 0 || outerWall < innerWall) {
         Refuse("A storey's measures are above 0, and its outer wall is no thinner than an inner one");
     }
@@ -130,6 +150,69 @@ Blocks Storey::Shell(std::vector<Lining>& linings) const {
         if (room->dado) carve(*room->dado, std::min(room->dadoHeight, height));
     }
     return blocks;
+}
+
+void Storey::Enclose() const {
+    const float bottom = -slab / 2 - ENCLOSED_SLAB_MARGIN;
+    const float top = height + slab / 2 + ENCLOSED_SLAB_MARGIN;
+    // Short of the far face of an inner wall, so that what stands against it next door stays outside.
+    const float reach = innerWall / 3;
+    const std::vector<Bounds> holes = Cutter::HolesFor(*this);
+    for (const Ref<Room>& room : rooms) {
+        Enclosure& enclosure = Object().AddComponent<Enclosure>();
+        enclosure.mouthReach = DOORWAY_REACH;
+        for (const Area& area : room->area) {
+            const Bounds space = area.Grown(reach).Between(bottom, top);
+            enclosure.spaces.push_back(glm::translate(Mat4(1), space.center) * glm::scale(Mat4(1), space.extents));
+            const Vec3 middle = AtHeight(area.Center(), 0);
+            for (const Passage& passage : passages) {
+                if (!passage.hole.Intersects(space)) continue;
+                const Vec3 out =
+                    glm::dot(passage.normal, middle - passage.hole.center) > 0 ? -passage.normal : passage.normal;
+                const Vec3 across = glm::cross(UP, out);
+                const float width = glm::dot(glm::abs(across), passage.hole.extents) + ENCLOSED_MARGIN;
+                enclosure.mouths.push_back({passage.hole.center, across * width,
+                                            UP * (passage.hole.extents.y + ENCLOSED_MARGIN), FindCovers(passage)});
+            }
+            // A hole's mouth lies on the outside of the slab that it pierces: facing down in the floor, up in the
+            // ceiling.
+            for (const Bounds& hole : holes) {
+                if (!hole.Intersects(space)) continue;
+                const Vec3 onPlan{hole.extents.x + ENCLOSED_MARGIN, 0, 0};
+                const Vec3 along{0, 0, hole.extents.z + ENCLOSED_MARGIN};
+                const Vec2 center = OnPlan(hole.center);
+                if (hole.Min().y < 0) enclosure.mouths.push_back({AtHeight(center, bottom), onPlan, along});
+                if (hole.Max().y > height) enclosure.mouths.push_back({AtHeight(center, top), along, onPlan});
+            }
+        }
+    }
+}
+
+std::vector<Enclosure::Mouth::Cover> Storey::FindCovers(const Passage& passage) const {
+    const Vec3 across = glm::abs(glm::cross(UP, passage.normal));
+    const Bounds& hole = passage.hole;
+    std::vector<Enclosure::Mouth::Cover> covers;
+    std::optional<Bounds> covered;
+    float width = 0;
+    for (const Ref<Renderer>& leaf : passage.opening->Object().GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        // Smoke at a door has a shader of its own, and hides nothing.
+        if (leaf->Object().IsStatic() || !leaf->GetMesh() || leaf->GetMaterial()) continue;
+        const Mat4 shut = GetTransform().WorldToLocal() * leaf->GetTransform().LocalToWorld();
+        const Bounds box = leaf->LocalBounds().Transformed(shut);
+        if (glm::any(glm::greaterThan(glm::abs(box.center - hole.center), hole.extents + COVER_REACH))) continue;
+        covers.push_back({leaf, shut});
+        if (covered) {
+            covered->Encapsulate(box);
+        } else {
+            covered = box;
+        }
+        width += glm::dot(across, box.Size());
+    }
+    const float gap = 2 * COVER_GAP;
+    if (!covered || width < glm::dot(across, hole.Size()) - gap) return {};
+    const Vec3 reach = covered->extents - glm::abs(covered->center - hole.center);
+    if (glm::dot(across, reach - hole.extents) < -COVER_GAP || reach.y - hole.extents.y < -COVER_GAP) return {};
+    return covers;
 }
 
 void Storey::AddTrim(Shapes& shapes, const Opening& opening, const WallSpot& spot) const {

@@ -205,6 +205,63 @@ TEST_F(Scenery, FromWithinATunnelTheWorldOutsideShowsOnlyThroughItsPortalAndPass
     }
 }
 
+TEST_F(Scenery, FromWithinARoomOfAnEnclosedStoreyTheRestShowsOnlyThroughItsOpenDoorsWindowsAndShafts) {
+    Load(R"(
+- {name: Eye, Camera: {}}
+- name: Building
+  children:
+    - name: Floor
+      Storey: {enclosed: true}
+      children:
+        - {name: Hall, Room: {area: [0, 0, 4, 4]}}
+        - {name: Study, Room: {area: [4, 0, 8, 4]}}
+        - {name: Window, at: [2, 1, 0], Opening: {size: [1, 1]}}
+        - {name: StudyWindow, at: [8, 1, 2], Opening: {size: [1, 1]}}
+        - name: StudyDoor
+          at: [4, 0, 2]
+          Opening: {}
+          children: [{name: Leaf, Model: {parts: {box: [0.9, 2.05, 0.04], on: [0, 0, 0]}}}]
+    - {at: [0, 2.8, 0], Storey: {enclosed: true}, children: [{Room: {area: [0, 0, 8, 4]}}]}
+    - {name: Shaft, at: [1, 0, 3], Cutout: {size: [0.8, 6, 0.8]}}
+)");
+    const Bounds inHall{{3, 0.5f, 3}, Vec3(0.3f)};
+    const Bounds inStudy{{6, 1, 2}, Vec3(0.3f)};
+    const Bounds street{{2, 1.5f, -6}, Vec3(1)};
+    const Bounds garden{{-6, 1.5f, 2}, Vec3(1)};
+    const Bounds upstairs{{1, 4.5f, 3}, Vec3(0.2f)};
+    const Bounds yard{{12, 1.5f, 2}, Vec3(0.5f)};
+    const Bounds shed{{12, 1.5f, 3.5f}, Vec3(0.3f)};
+    const Vec3 hall{2, 1.6f, 2};
+    const struct {
+        Vec3 eye;
+        Vec3 towards;
+        bool isDoorOpen;
+        const Bounds& box;
+        bool mayShow;
+    } cases[] = {
+        {hall, {6, 1, 2}, false, inHall, true},
+        {hall, {6, 1, 2}, false, inStudy, false},                // the door is shut
+        {hall, {6, 1, 2}, true, inStudy, true},                  // and open
+        {{3.9f, 1.6f, 2}, {6, 1, 2}, true, street, true},        // in the doorway, the eye may see out any way
+        {hall, {2, 1.5f, -6}, false, street, true},              // through the window
+        {hall, {-6, 1.5f, 2}, false, garden, false},             // a wall without one
+        {hall, {12, 1.5f, 2}, true, yard, true},                 // through the door and the study's window
+        {{2, 1.6f, 2.2f}, {12, 1.5f, 3.5f}, true, shed, false},  // through the door, but past the window
+        {{1, 1.6f, 3}, {1, 5, 3.1f}, false, upstairs, true},     // up the shaft
+        {{3, 1.6f, 1}, {1, 4.5f, 3}, false, upstairs, false},    // the ceiling hides it
+        {{-3, 1.6f, 2}, {6, 1, 2}, false, inStudy, true},        // outside, all is in sight
+    };
+    Transform& eye = Object("Eye").GetTransform();
+    for (const auto& view : cases) {
+        Object("Leaf").GetTransform().SetLocalEuler({0, view.isDoorOpen ? 90.0f : 0.0f, 0});
+        eye.SetPosition(view.eye);
+        eye.LookAt(view.towards);
+        const Camera& camera = Get<Camera>("Eye");
+        const EnclosedSight sight(view.eye, Frustum(camera.ProjectionMatrix() * camera.ViewMatrix()));
+        EXPECT_EQ(sight.MayShow(view.box), view.mayShow) << &view - cases;
+    }
+}
+
 TEST_F(Scenery, RefusesWhatCannotBeBuilt) {
     const std::pair<const char*, const char*> cases[] = {
         {"[{Storey: {}, children: [{name: A, Room: {area: [0, 0, 3, 3]}}, {Room: {area: [2, 0, 5, 3]}}]}]",
@@ -223,6 +280,7 @@ TEST_F(Scenery, RefusesWhatCannotBeBuilt) {
         {"[{Tunnel: {niches: [[10, 1], [11, 1]]}}]", "overlap"},
         {"[{Tunnel: {length: 50, niches: [[49.5, -1]]}}]", "not in the tunnel"},
         {"[{Tunnel: {}, children: [{at: [0, 0, 10], Opening: {}}]}]", "no wall"},
+        {"[{Storey: {enclosed: true, hasCeiling: false}, children: [{Room: {area: [0, 0, 4, 4]}}]}]", "enclosed"},
     };
     for (const auto& [scene, fault] : cases) EXPECT_THAT(LoadError(scene), testing::HasSubstr(fault));
 }
