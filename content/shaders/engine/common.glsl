@@ -31,6 +31,7 @@ layout(std140) uniform Frame {
     vec3 uFogColor;       float uFogDensity;
     vec3 uGridOrigin;     float uGridOffset;
     vec3 uGridSize;       float uWorldDepthStart;
+    vec4 uPixel;          // x: how wide a pixel is a metre from the eye
 };
 
 uniform sampler2D uNoise;

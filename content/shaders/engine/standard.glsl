@@ -27,8 +27,12 @@ void main() {
     vWorld = (uModel * vec4(aPosition, 1)).xyz;
     mat3 axes = mat3(uModel);
     vNormal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
+    // A wire or rod grows to half a pixel's radius far off, so that it doesn't break into dashes.
+    float thinRadius = floor(aTraits.y * 0.5) * 0.001;
+    float grow = max(0.0, 0.5 * uPixel.x * distance(vWorld, uEye) - thinRadius);
+    vWorld += normalize(vNormal) * grow * step(0.0005, thinRadius);
     vUv = aUv * finish.x;
-    vColor = aColor * uColor * mix(vec4(1), uTint, aTraits.y);
+    vColor = aColor * uColor * mix(vec4(1), uTint, mod(aTraits.y, 2.0));
     vColor.a *= aColor.a < 1.0 ? 1.0 : finish.w;
     vFinish = vec3(aTraits.x, finish.y, max(finish.z, max(aTraits.z / 255.0, uGlowAndHeld.x)));
     gl_Position = uViewProjection * vec4(vWorld, 1);

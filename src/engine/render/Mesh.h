@@ -50,6 +50,8 @@ struct Vertex {
     glm::u8vec4 color{255};  ///< sRGB; with an alpha below 255 the face is see-through
     Surface surface = Surface::Plain;
     bool takesTint = true;
+    /// In millimetres, on a rod or wire thin enough to break into dashes far off: it is drawn at least a pixel wide.
+    std::uint8_t thinRadius = 0;
 
     bool IsSeeThrough() const { return surface == Surface::Glass || color.a < 255; }
 };

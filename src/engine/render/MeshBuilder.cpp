@@ -15,6 +15,8 @@ constexpr float SMOOTH_COSINE = 0.766f;
 constexpr int PRISM_SIDES = 5;
 /// Repeats within repeats would otherwise fill the memory.
 constexpr std::size_t MAX_VERTICES = 1'000'000;
+/// Millimetres; a tube as thick stays over a pixel wide as far as anything is drawn. Seven bits of the packed vertex.
+constexpr float MAX_THIN_RADIUS = 128;
 
 /// A corner of a profile with the normal on one side of it; a sharp corner comes twice.
 struct ProfilePoint {
@@ -274,6 +276,7 @@ void MeshBuilder::Tube(std::span<const Vec3> points, float radius, int sides) {
     const std::size_t count = points.size();
     if (count < 2) return;
     sides = std::max(SidesWithin(sides, radius), 3);
+    const std::size_t first = vertices.size();
     const bool isClosed = count > 2 && points.front() == points.back();
     const auto wayOf = [&](std::size_t segment) { return Unit(points[segment + 1] - points[segment]); };
 
@@ -295,13 +298,18 @@ void MeshBuilder::Tube(std::span<const Vec3> points, float radius, int sides) {
         way = next;
     }
     Skin(corners, sides + 1);
-    if (isClosed) return;
-
-    for (const std::size_t end : {std::size_t(0), count - 1}) {
-        std::vector<Vec3> cap;
-        for (int side = 0; side < sides; ++side) cap.push_back(corners[end * (sides + 1) + side].position);
-        Face(cap, end == 0 ? -wayOf(0) : way);
+    if (!isClosed) {
+        for (const std::size_t end : {std::size_t(0), count - 1}) {
+            std::vector<Vec3> cap;
+            for (int side = 0; side < sides; ++side) cap.push_back(corners[end * (sides + 1) + side].position);
+            Face(cap, end == 0 ? -wayOf(0) : way);
+        }
     }
+
+    const float millimetres = radius * std::cbrt(std::abs(glm::determinant(Mat3(transform)))) * 1000;
+    if (millimetres >= MAX_THIN_RADIUS) return;
+    const auto thinRadius = static_cast<std::uint8_t>(std::max(std::lround(millimetres), 1L));
+    for (std::size_t i = first; i < vertices.size(); ++i) vertices[i].thinRadius = thinRadius;
 }
 
 void MeshBuilder::Quad(Vec2 size) {

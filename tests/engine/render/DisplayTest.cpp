@@ -235,6 +235,26 @@ TEST_F(DisplayTest, AThingFarOffIsDrawnCoarseWhereTheDifferenceWouldNotShow) {
     EXPECT_LT(finer * 2, near);
 }
 
+TEST_F(DisplayTest, AWireFarOffStaysAPixelWideAndDoesNotBreakIntoDashes) {
+    // Two millimetres thick, 40 m off, where a pixel is some 70 cm wide: slanting, so that it crosses rows too.
+    Load(R"(
+- Camera: {}
+- {name: Wire, static: true, Model: {surface: Emissive, color: "#ff0000", parts: {tube: [[-60, -6, 40], [60, 9, 40]], radius: 0.001, sides: 4}}}
+)");
+    display.Draw();
+    const auto picture = display.Capture();
+    int gaps = 0;
+    for (int x = SIZE / 4; x < SIZE * 3 / 4; ++x) {
+        bool shows = false;
+        for (int y = 0; y < SIZE; ++y) {
+            const Vec4 seen = picture.Texel(x, y).ToVec4();
+            shows = shows || seen.r > std::max(seen.g, seen.b) + 0.2f;
+        }
+        gaps += !shows;
+    }
+    EXPECT_EQ(gaps, 0);
+}
+
 TEST_F(DisplayTest, AMovingThingCastsItsCoarseMeshIntoTheSmallShadowMap) {
     Load(R"(
 - Environment: {sky: {time: 13, sunYaw: 90}}

@@ -33,6 +33,8 @@ struct FrameUniforms {
     float gridOffset = 0;
     Vec3 gridSize{1};
     float worldDepthStart = 0;
+    /// x: how wide a pixel is a metre from the eye.
+    Vec4 pixel{0};
 };
 
 }  // namespace engine::gl

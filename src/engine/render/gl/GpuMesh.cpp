@@ -4,6 +4,15 @@
 
 namespace engine::gl {
 
+namespace {
+
+/// Whether it takes the tint in the lowest bit, and a thin round part's radius in millimetres above it.
+std::uint8_t TintAndThinness(const Vertex& vertex) {
+    return static_cast<std::uint8_t>((vertex.thinRadius << 1) | (vertex.takesTint ? 1 : 0));
+}
+
+}  // namespace
+
 void MeshPacker::Add(const Mesh& mesh, const Appearance& appearance) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const Mat3 turn = glm::transpose(glm::inverse(Mat3(appearance.matrix)));
@@ -15,7 +24,7 @@ void MeshPacker::Add(const Mesh& mesh, const Appearance& appearance) {
                             glm::normalize(turn * vertex.normal),
                             vertex.uv,
                             Vec4(vertex.color) * (vertex.takesTint ? tinted : plain),
-                            {static_cast<std::uint8_t>(vertex.surface), vertex.takesTint, glow, 0}});
+                            {static_cast<std::uint8_t>(vertex.surface), TintAndThinness(vertex), glow, 0}});
     }
 
     const int flip = glm::determinant(turn) < 0;

@@ -33,7 +33,7 @@ private:
         Vec3 normal;
         Vec2 uv;
         glm::u8vec4 color;
-        glm::u8vec4 traits;  ///< surface, takes tint, glow
+        glm::u8vec4 traits;  ///< surface, takes tint and thin radius, glow
     };
 
     /// The opaque triangles of one mesh that was added.

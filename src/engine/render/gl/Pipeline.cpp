@@ -121,6 +121,7 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
     frame.farClip = camera.FarClip();
     frame.worldDepthStart = WORLD_DEPTH_START;
     focalPixels = 0.5f * static_cast<float>(size.y) * camera.ProjectionMatrix()[1][1];
+    frame.pixel.x = 1 / focalPixels;
     const Frustum frustum(frame.viewProjection);
     Gather(camera, frustum);
     meshes.ChooseLights(frame.eye, frustum);
