@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
 
 #include "engine/render/gl/GpuMesh.h"
@@ -22,6 +23,9 @@ public:
     GpuCache();
 
     const GpuMesh& Get(const Mesh& mesh);
+    /// The rigid parts of a figure as one mesh, each vertex naming its part by its place in the list. It goes with any
+    /// of them, or when it has not been drawn for a while.
+    const GpuMesh& Get(std::span<const Mesh* const> parts);
     const Program& Get(const Shader& shader);
     /// To the unit that many after Unit::Picture. Null stands for white. Colours arrive premultiplied.
     void BindPicture(const Texture* texture, int unitOffset = 0);
@@ -46,6 +50,12 @@ private:
         std::unique_ptr<Copy> copy;
     };
 
+    struct Figure {
+        std::vector<std::weak_ptr<void>> originals;
+        std::unique_ptr<GpuMesh> copy;
+        double lastDrawn = 0;
+    };
+
     template <class Copy>
     using Table = std::unordered_map<const void*, Entry<Copy>>;
 
@@ -54,6 +64,8 @@ private:
     void Upload(const Texture& texture);
 
     Table<GpuMesh> meshes;
+    std::map<std::vector<const void*>, Figure> figures;
+    std::vector<const void*> figureKey;
     Table<GpuTexture> textures;
     Table<Program> programs;
     std::shared_ptr<Texture> white;
