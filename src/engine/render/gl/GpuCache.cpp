@@ -79,9 +79,9 @@ void GpuCache::DropUnused() {
     const auto isOrphan = [](const auto& item) { return item.second.original.expired(); };
     std::erase_if(meshes, isOrphan);
     const double idleSince = Time::RealNow() - IDLE_PICTURE_SECONDS;
-    std::erase_if(figures, [&](const auto& item) {
+    std::erase_if(figures, [](const auto& item) {
         const Figure& figure = item.second;
-        return figure.lastDrawn < idleSince ||
+        return figure.lastDrawn < Time::RealNow() - IDLE_FIGURE_SECONDS ||
                std::ranges::any_of(figure.originals, [](const auto& original) { return original.expired(); });
     });
     std::erase_if(textures, [&](const auto& item) {

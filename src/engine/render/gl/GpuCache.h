@@ -19,12 +19,14 @@ class GpuCache {
 public:
     /// Of the game's real time, paused or not.
     static constexpr double IDLE_PICTURE_SECONDS = 20;
+    /// A figure's mesh is soon packed again, and each set of parts and each distance of a figure takes one.
+    static constexpr double IDLE_FIGURE_SECONDS = 1;
 
     GpuCache();
 
     const GpuMesh& Get(const Mesh& mesh);
     /// The rigid parts of a figure as one mesh, each vertex naming its part by its place in the list. It goes with any
-    /// of them, or when it has not been drawn for a while.
+    /// of them, or when it has not been drawn for a second.
     const GpuMesh& Get(std::span<const Mesh* const> parts);
     const Program& Get(const Shader& shader);
     /// To the unit that many after Unit::Picture. Null stands for white. Colours arrive premultiplied.

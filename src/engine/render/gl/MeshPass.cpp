@@ -97,7 +97,7 @@ void MeshPass::Draw(const DrawItem& item, GpuMesh::Faces faces, bool isHeld, Dra
         SetLights(program, item.bounds);
     }
     (isEffect && material->doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
-    glFrontFace(glm::determinant(Mat3(matrices.front())) < 0 ? GL_CCW : GL_CW);
+    glFrontFace(glm::determinant(Mat3(appearance.matrix)) < 0 ? GL_CCW : GL_CW);
     if (isEffect && material->isVolume) return DrawVolume(program, item, stats);
     if (item.group >= 0 && faces == GpuMesh::Faces::Opaque) return item.mesh->DrawGroup(item.group, stats);
     item.mesh->Draw(faces, stats);

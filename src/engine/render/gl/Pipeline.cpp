@@ -251,38 +251,38 @@ void Pipeline::GatherFigure(Figure& figure, const Camera& camera, const Frustum&
         partBounds.push_back(part->GetBounds());
         nearest = std::min(nearest, DistanceTo(partBounds.back(), frame.eye));
     }
-    // Each part is left out by its own distance, as if it were drawn alone; but its coarse mesh goes by the distance of
-    // the whole, so that a figure takes few different meshes.
+    // The coarse meshes go by the distance of the whole, and the moving shadow takes the first, so that a figure keeps
+    // few meshes. What the picture or the shadow leaves out, as each part would be left out by itself, shrinks to a
+    // point.
     std::optional<Bounds> shown;
     std::optional<Bounds> casting;
-    const Renderer* firstShown = nullptr;
-    const Renderer* firstCasting = nullptr;
-    shownMeshes.clear();
-    castingMeshes.clear();
     for (std::size_t i = 0; i < figure.parts.size(); ++i) {
         const Renderer& part = *figure.parts[i];
         const Bounds& bounds = partBounds[i];
-        if (IsOutOfSight(part, bounds)) continue;
-        if (part.GetShadowMode() != ShadowMode::ShadowsOnly) {
-            if (!firstShown) firstShown = &part;
-            shownMeshes.push_back(&ShownMesh(part, nearest));
-            figure.shown.push_back(part.GetTransform().LocalToWorld());
-            Grow(shown, bounds);
-        }
-        if (CastsIntoMovingMap(part, bounds, DistanceTo(bounds, frame.eye))) {
-            if (!firstCasting) firstCasting = &part;
-            castingMeshes.push_back(part.GetCoarseMesh() ? part.GetCoarseMesh().get() : part.GetMesh().get());
-            figure.casting.push_back(part.GetTransform().LocalToWorld());
-            Grow(casting, bounds);
-        }
+        const bool isInSight = !IsOutOfSight(part, bounds);
+        const Mat4 matrix = part.GetTransform().LocalToWorld();
+        const bool isShown = isInSight && part.GetShadowMode() != ShadowMode::ShadowsOnly;
+        const bool isCasting = isInSight && CastsIntoMovingMap(part, bounds, DistanceTo(bounds, frame.eye));
+        figure.shown.push_back(isShown ? matrix : Mat4(0));
+        figure.casting.push_back(isCasting ? matrix : Mat4(0));
+        if (isShown) Grow(shown, bounds);
+        if (isCasting) Grow(casting, bounds);
     }
+    const bool isInView = shown && frustum.Touches(*shown) && sight.MayShow(*shown);
+    if (!casting && !isInView) return;
+    const Renderer* first = figure.parts.front();
     if (casting) {
+        figureMeshes.clear();
+        for (const Renderer* part : figure.parts) {
+            figureMeshes.push_back(part->GetCoarseMesh() ? part->GetCoarseMesh().get() : part->GetMesh().get());
+        }
         const float distance = glm::distance(frame.eye, casting->center);
-        casters.push_back({&cache.Get(castingMeshes), firstCasting, *casting, distance, -1, figure.casting});
+        casters.push_back({&cache.Get(figureMeshes), first, *casting, distance, -1, figure.casting});
     }
-    if (!shown || !frustum.Touches(*shown) || !sight.MayShow(*shown)) return;
-    DrawItem item{
-        &cache.Get(shownMeshes), firstShown, *shown, glm::distance(frame.eye, shown->center), -1, figure.shown};
+    if (!isInView) return;
+    figureMeshes.clear();
+    for (const Renderer* part : figure.parts) figureMeshes.push_back(&ShownMesh(*part, nearest));
+    DrawItem item{&cache.Get(figureMeshes), first, *shown, glm::distance(frame.eye, shown->center), -1, figure.shown};
     if (figure.layer == firstPersonLayer) return held.push_back(item);
     if (item.mesh->Has(Faces::SeeThrough)) seeThrough.push_back(item);
     item.distance = SolidRank(*shown, frame.eye);

@@ -29,7 +29,7 @@ private:
         Appearance looks;
         bool isMirrored;
         std::vector<const Renderer*> parts;
-        /// Of the parts shown this picture, and of those that cast into the small shadow map.
+        /// Of the parts in the picture and in the small shadow map; zero for those that it leaves out.
         std::vector<Mat4> shown;
         std::vector<Mat4> casting;
     };
@@ -90,8 +90,7 @@ private:
     std::vector<Figure> figures;
     /// Of a figure's parts, while it is gathered.
     std::vector<Bounds> partBounds;
-    std::vector<const Mesh*> shownMeshes;
-    std::vector<const Mesh*> castingMeshes;
+    std::vector<const Mesh*> figureMeshes;
     std::vector<DrawItem> casters;
     std::vector<DrawItem> held;
     std::vector<DrawItem> solid;
