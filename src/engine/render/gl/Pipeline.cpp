@@ -251,9 +251,10 @@ void Pipeline::GatherFigure(Figure& figure, const Camera& camera, const Frustum&
         partBounds.push_back(part->GetBounds());
         nearest = std::min(nearest, DistanceTo(partBounds.back(), frame.eye));
     }
-    // The coarse meshes go by the distance of the whole, and the moving shadow takes the first, so that a figure keeps
-    // few meshes. What the picture or the shadow leaves out, as each part would be left out by itself, shrinks to a
-    // point.
+    // The coarse meshes go by the distance of the whole, so that a figure keeps few meshes, and what of it is left out
+    // of the picture, as each part would be left out by itself, shrinks to a point. The moving shadow takes the first
+    // coarse mesh of the parts that cast.
+    castingMeshes.clear();
     std::optional<Bounds> shown;
     std::optional<Bounds> casting;
     for (std::size_t i = 0; i < figure.parts.size(); ++i) {
@@ -264,20 +265,19 @@ void Pipeline::GatherFigure(Figure& figure, const Camera& camera, const Frustum&
         const bool isShown = isInSight && part.GetShadowMode() != ShadowMode::ShadowsOnly;
         const bool isCasting = isInSight && CastsIntoMovingMap(part, bounds, DistanceTo(bounds, frame.eye));
         figure.shown.push_back(isShown ? matrix : Mat4(0));
-        figure.casting.push_back(isCasting ? matrix : Mat4(0));
         if (isShown) Grow(shown, bounds);
-        if (isCasting) Grow(casting, bounds);
+        if (isCasting) {
+            castingMeshes.push_back(part.GetCoarseMesh() ? part.GetCoarseMesh().get() : part.GetMesh().get());
+            figure.casting.push_back(matrix);
+            Grow(casting, bounds);
+        }
     }
     const bool isInView = shown && frustum.Touches(*shown) && sight.MayShow(*shown);
     if (!casting && !isInView) return;
     const Renderer* first = figure.parts.front();
     if (casting) {
-        figureMeshes.clear();
-        for (const Renderer* part : figure.parts) {
-            figureMeshes.push_back(part->GetCoarseMesh() ? part->GetCoarseMesh().get() : part->GetMesh().get());
-        }
         const float distance = glm::distance(frame.eye, casting->center);
-        casters.push_back({&cache.Get(figureMeshes), first, *casting, distance, -1, figure.casting});
+        casters.push_back({&cache.Get(castingMeshes), first, *casting, distance, -1, figure.casting});
     }
     if (!isInView) return;
     figureMeshes.clear();

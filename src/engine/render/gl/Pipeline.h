@@ -29,7 +29,7 @@ private:
         Appearance looks;
         bool isMirrored;
         std::vector<const Renderer*> parts;
-        /// Of the parts in the picture and in the small shadow map; zero for those that it leaves out.
+        /// Of all parts in the picture, zero for those that it leaves out; and of those that cast into the small map.
         std::vector<Mat4> shown;
         std::vector<Mat4> casting;
     };
@@ -91,6 +91,7 @@ private:
     /// Of a figure's parts, while it is gathered.
     std::vector<Bounds> partBounds;
     std::vector<const Mesh*> figureMeshes;
+    std::vector<const Mesh*> castingMeshes;
     std::vector<DrawItem> casters;
     std::vector<DrawItem> held;
     std::vector<DrawItem> solid;
