@@ -15,17 +15,19 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aTraits;  // surface, takes tint, glow
+layout(location = 4) in vec4 aTraits;  // surface, takes tint and thin radius, glow, part
 
-uniform mat4 uModel;
+// The object's matrix; or, for the rigid parts of a figure drawn together, each part's, which its vertices name.
+uniform mat4 uParts[FIGURE_PARTS];
 uniform vec4 uColor;
 uniform vec4 uTint;
 uniform vec4 uFinishes[SURFACES];  // repeats a metre, gloss, glow, opacity
 
 void main() {
     vec4 finish = uFinishes[int(aTraits.x)];
-    vWorld = (uModel * vec4(aPosition, 1)).xyz;
-    mat3 axes = mat3(uModel);
+    mat4 model = uParts[int(aTraits.w)];
+    vWorld = (model * vec4(aPosition, 1)).xyz;
+    mat3 axes = mat3(model);
     vNormal = axes * (aNormal / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])));
     // A wire or rod grows to half a pixel's radius far off, so that it doesn't break into dashes.
     float thinRadius = floor(aTraits.y * 0.5) * 0.001;

@@ -272,6 +272,54 @@ TEST_F(DisplayTest, AMovingThingCastsItsCoarseMeshIntoTheSmallShadowMap) {
     EXPECT_LT(withPole - display.Stats().triangles, 48 * 4 / 2) << "the true mesh would cast twice as many";
 }
 
+TEST_F(DisplayTest, AFiguresPartsThatLookAlikeAreDrawnAtOnceWithTheSamePixelsAndShowOrHideAlone) {
+    // The same parts twice, once under an animator: each stays where its own bone puts it.
+    const auto figure = [](std::string_view name, std::string_view component) {
+        return fmt::format(R"(
+- name: {0}
+  active: false
+  {1}
+  children:
+    - {{at: [0, 0.8, 0], rotate: [0, 30, 10], Model: {{parts: {{box: [0.5, 0.8, 0.3]}}}}}}
+    - at: [0.4, 0.9, 0]
+      rotate: [40, 0, 0]
+      Model: {{color: "#ff0000", parts: {{capsule: [0.08, 0.6]}}}}
+      children: [{{name: {0}Hat, at: [0, 0.6, 0], scale: 1.5, Model: {{color: "#00ff00", parts: {{sphere: 0.12}}}}}}]
+    - {{at: [-0.5, 1.2, 0], Model: {{surface: Emissive, tint: "#0000ff", parts: {{box: [0.3, 0.3, 0.05]}}}}}}
+)",
+                           name, component);
+    };
+    Load(R"(
+- Environment: {sky: {time: 10, sunYaw: 60}}
+- {at: [0, 1.5, -4], rotate: [15, 0, 0], Camera: {}}
+- {static: true, Model: {color: "#999999", parts: {box: [20, 0.1, 20]}}}
+)" + figure("Plain", "static: false") +
+         figure("Animated", "Animator: {}"));
+    // Moving, so that it casts into the small shadow map.
+    const auto picture = [&](std::string_view name) {
+        Transform& root = Object(name).GetTransform();
+        root.SetPosition({0, 0, 0.01f});
+        Seen();
+        root.SetPosition({0, 0, 0});
+        Seen();
+        return display.Capture();
+    };
+    Object("Plain").SetActive(true);
+    const Texture apart = picture("Plain");
+    const int drawsApart = display.Stats().drawCalls;
+    Object("Plain").SetActive(false);
+    Object("Animated").SetActive(true);
+    const Texture together = picture("Animated");
+    EXPECT_TRUE(std::ranges::equal(apart.Texels(), together.Texels()));
+    // In the picture and in the small shadow map, the three plain parts go in one draw each; the sign is tinted.
+    EXPECT_EQ(display.Stats().drawCalls, drawsApart - 4);
+
+    Object("AnimatedHat").SetActive(false);
+    EXPECT_FALSE(std::ranges::equal(picture("Animated").Texels(), together.Texels()));
+    Object("AnimatedHat").SetActive(true);
+    EXPECT_TRUE(std::ranges::equal(picture("Animated").Texels(), together.Texels()));
+}
+
 TEST_F(DisplayTest, AStaticThingShowsWhereItsParentStandsAndFollowsItWhenItMoves) {
     Load(R"(
 - Camera: {}

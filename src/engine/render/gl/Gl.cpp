@@ -97,8 +97,10 @@ void Program::Set(std::string_view name, std::span<const Vec4> values) const {
     if (!values.empty()) glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
-void Program::Set(std::string_view name, const Mat4& value) const {
-    glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+void Program::Set(std::string_view name, std::span<const Mat4> values) const {
+    if (!values.empty()) {
+        glUniformMatrix4fv(Location(name), static_cast<GLsizei>(values.size()), GL_FALSE, &values.front()[0].x);
+    }
 }
 
 void Program::ListUniforms() {

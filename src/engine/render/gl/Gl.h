@@ -93,7 +93,8 @@ public:
     /// For the program in use. A name that it lacks is ignored.
     void Set(std::string_view name, Vec4 value) const { Set(name, std::span(&value, 1)); }
     void Set(std::string_view name, std::span<const Vec4> values) const;
-    void Set(std::string_view name, const Mat4& value) const;
+    void Set(std::string_view name, const Mat4& value) const { Set(name, std::span(&value, 1)); }
+    void Set(std::string_view name, std::span<const Mat4> values) const;
     std::span<const Uniform> Uniforms() const { return uniforms; }
 
 private:

@@ -26,6 +26,21 @@ const GpuMesh& GpuCache::Get(const Mesh& mesh) {
     });
 }
 
+const GpuMesh& GpuCache::Get(std::span<const Mesh* const> parts) {
+    figureKey.clear();
+    for (const Mesh* part : parts) figureKey.push_back(part->GetIdentity().Key());
+    Figure& figure = figures[figureKey];
+    figure.lastDrawn = Time::RealNow();
+    if (figure.copy) return *figure.copy;
+    MeshPacker packer;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        packer.AddPart(*parts[i], static_cast<int>(i));
+        figure.originals.push_back(parts[i]->GetIdentity().Watch());
+    }
+    figure.copy = std::make_unique<GpuMesh>(packer);
+    return *figure.copy;
+}
+
 const Program& GpuCache::Get(const Shader& shader) {
     return Lookup(programs, shader.identity,
                   [&] { return std::make_unique<Program>("effect", "", shader.source, shader.address); });
@@ -64,6 +79,11 @@ void GpuCache::DropUnused() {
     const auto isOrphan = [](const auto& item) { return item.second.original.expired(); };
     std::erase_if(meshes, isOrphan);
     const double idleSince = Time::RealNow() - IDLE_PICTURE_SECONDS;
+    std::erase_if(figures, [](const auto& item) {
+        const Figure& figure = item.second;
+        return figure.lastDrawn < Time::RealNow() - IDLE_FIGURE_SECONDS ||
+               std::ranges::any_of(figure.originals, [](const auto& original) { return original.expired(); });
+    });
     std::erase_if(textures, [&](const auto& item) {
         return isOrphan(item) || (!item.second.copy->isOnlyCopy && item.second.copy->lastDrawn < idleSince);
     });

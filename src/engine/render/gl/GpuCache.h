@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
 
 #include "engine/render/gl/GpuMesh.h"
@@ -18,10 +19,15 @@ class GpuCache {
 public:
     /// Of the game's real time, paused or not.
     static constexpr double IDLE_PICTURE_SECONDS = 20;
+    /// A figure's mesh is soon packed again, and each set of parts and each distance of a figure takes one.
+    static constexpr double IDLE_FIGURE_SECONDS = 1;
 
     GpuCache();
 
     const GpuMesh& Get(const Mesh& mesh);
+    /// The rigid parts of a figure as one mesh, each vertex naming its part by its place in the list. It goes with any
+    /// of them, or when it has not been drawn for a second.
+    const GpuMesh& Get(std::span<const Mesh* const> parts);
     const Program& Get(const Shader& shader);
     /// To the unit that many after Unit::Picture. Null stands for white. Colours arrive premultiplied.
     void BindPicture(const Texture* texture, int unitOffset = 0);
@@ -46,6 +52,12 @@ private:
         std::unique_ptr<Copy> copy;
     };
 
+    struct Figure {
+        std::vector<std::weak_ptr<void>> originals;
+        std::unique_ptr<GpuMesh> copy;
+        double lastDrawn = 0;
+    };
+
     template <class Copy>
     using Table = std::unordered_map<const void*, Entry<Copy>>;
 
@@ -54,6 +66,8 @@ private:
     void Upload(const Texture& texture);
 
     Table<GpuMesh> meshes;
+    std::map<std::vector<const void*>, Figure> figures;
+    std::vector<const void*> figureKey;
     Table<GpuTexture> textures;
     Table<Program> programs;
     std::shared_ptr<Texture> white;

@@ -14,6 +14,19 @@ std::uint8_t TintAndThinness(const Vertex& vertex) {
 }  // namespace
 
 void MeshPacker::Add(const Mesh& mesh, const Appearance& appearance) {
+    const std::size_t start = opaque.size();
+    Append(mesh, appearance, 0);
+    if (opaque.size() > start) {
+        parts.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(opaque.size() - start),
+                         mesh.GetBounds().Transformed(appearance.matrix)});
+    }
+}
+
+void MeshPacker::AddPart(const Mesh& mesh, int part) {
+    Append(mesh, {}, static_cast<std::uint8_t>(part));
+}
+
+void MeshPacker::Append(const Mesh& mesh, const Appearance& appearance, std::uint8_t part) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const Mat3 turn = glm::transpose(glm::inverse(Mat3(appearance.matrix)));
     const Vec4 plain = glm::clamp(appearance.color.ToVec4(), 0.0f, 1.0f);
@@ -24,7 +37,7 @@ void MeshPacker::Add(const Mesh& mesh, const Appearance& appearance) {
                             glm::normalize(turn * vertex.normal),
                             vertex.uv,
                             Vec4(vertex.color) * (vertex.takesTint ? tinted : plain),
-                            {static_cast<std::uint8_t>(vertex.surface), TintAndThinness(vertex), glow, 0}});
+                            {static_cast<std::uint8_t>(vertex.surface), TintAndThinness(vertex), glow, part}});
     }
 
     const int flip = glm::determinant(turn) < 0;
@@ -33,13 +46,8 @@ void MeshPacker::Add(const Mesh& mesh, const Appearance& appearance) {
             for (const int corner : {0, 1 + flip, 2 - flip}) list.push_back(first + source[i + corner]);
         }
     };
-    const auto start = static_cast<std::uint32_t>(opaque.size());
     append(opaque, mesh.OpaqueIndices());
     append(seeThrough, mesh.SeeThroughIndices());
-    if (opaque.size() > start) {
-        parts.push_back({start, static_cast<std::uint32_t>(opaque.size()) - start,
-                         mesh.GetBounds().Transformed(appearance.matrix)});
-    }
 }
 
 GpuMesh::GpuMesh(const MeshPacker& packed)

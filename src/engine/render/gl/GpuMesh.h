@@ -20,10 +20,17 @@ struct Appearance {
     float glow = 0;
 };
 
+/// The rigid parts of one figure that are drawn together, at most; each vertex names its part, whose matrix the
+/// shaders take from an array of this size.
+inline constexpr int FIGURE_PARTS = 32;
+inline const std::string FIGURE_PARTS_DEFINE = fmt::format("#define FIGURE_PARTS {}\n", FIGURE_PARTS);
+
 /// Meshes gathered in the GPU's format, to become one GpuMesh.
 class MeshPacker {
 public:
     void Add(const Mesh& mesh, const Appearance& appearance = {});
+    /// As it is, to be moved by the matrix of that part, 0 to FIGURE_PARTS - 1.
+    void AddPart(const Mesh& mesh, int part);
 
 private:
     friend class GpuMesh;
@@ -33,7 +40,7 @@ private:
         Vec3 normal;
         Vec2 uv;
         glm::u8vec4 color;
-        glm::u8vec4 traits;  ///< surface, takes tint and thin radius, glow
+        glm::u8vec4 traits;  ///< surface, takes tint and thin radius, glow, part
     };
 
     /// The opaque triangles of one mesh that was added.
@@ -42,6 +49,8 @@ private:
         std::uint32_t count;
         Bounds bounds;
     };
+
+    void Append(const Mesh& mesh, const Appearance& appearance, std::uint8_t part);
 
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> opaque;

@@ -84,7 +84,8 @@ void MeshPass::Draw(const DrawItem& item, GpuMesh::Faces faces, bool isHeld, Dra
     if (!program.Use()) return;
 
     const Appearance appearance = item.renderer ? AppearanceOf(*item.renderer) : Appearance();
-    program.Set("uModel", appearance.matrix);
+    const std::span<const Mat4> matrices = item.parts.empty() ? std::span(&appearance.matrix, 1) : item.parts;
+    program.Set(isEffect ? "uModel" : "uParts", matrices);
     if (isTextured) cache.BindPicture(material->texture.get());
     if (isEffect) {
         SetProperties(program, *item.renderer);
@@ -129,8 +130,9 @@ const Program& MeshPass::StandardProgram(bool isTextured, bool isBlended, const 
     constexpr int SURFACES = static_cast<int>(Surface::Count);
     const std::string defines = fmt::format(
         "#define SURFACES {}\n#define METAL {}\n#define MAX_LIGHTS {}\n#define TEXTURED {:d}\n#define BLENDED {:d}\n"
-        "#define MOVING_SHADOW {:d}",
-        SURFACES, static_cast<int>(Surface::Metal), MAX_LIGHTS, isTextured, isBlended, movingShadow);
+        "#define MOVING_SHADOW {:d}\n{}",
+        SURFACES, static_cast<int>(Surface::Metal), MAX_LIGHTS, isTextured, isBlended, movingShadow,
+        FIGURE_PARTS_DEFINE);
     program = std::make_unique<Program>("standard", defines);
     std::array<Vec4, SURFACES> finishes;
     for (int i = 0; i < SURFACES; ++i) {

@@ -73,7 +73,7 @@ const std::vector<bool>& OcclusionTest::Run(std::span<const DrawItem> items, con
         const Bounds box{asked.bounds.center, asked.bounds.extents + BOX_MARGIN};
         // Where the near plane would cut the box, the part that it cuts off might be the part that shows.
         if (Bounds{box.center, box.extents + 2 * nearClip}.Contains(eye)) continue;
-        program.Set("uMatrix", viewProjection * Compose(box.center, NO_ROTATION, box.extents));
+        program.Set("uParts", viewProjection * Compose(box.center, NO_ROTATION, box.extents));
         glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, queries[i]);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(CUBE.size()));
         glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);

@@ -41,7 +41,7 @@ private:
     /// Puts the items into boxes.
     void Gather(std::span<const DrawItem> items);
 
-    Program program{"shadow"};
+    Program program{"shadow", "#define FIGURE_PARTS 1"};
     VertexBuffer cube;
     std::vector<Query> queries;
     std::vector<bool> isSeen;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Pipeline.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
@@ -184,9 +185,12 @@ void Pipeline::Gather(const Camera& camera, const Frustum& frustum) {
             seeThrough.push_back({&*chunk.mesh, nullptr, chunk.bounds, rank + 2 * frame.farClip});
         }
     }
+    figures.clear();
     for (const Renderer* renderer : Global<RenderWorld>().Renderers()) {
-        if (renderer->GetMesh() && !StaticChunks::Takes(*renderer)) GatherRenderer(*renderer, camera, frustum, sight);
+        if (!renderer->GetMesh() || StaticChunks::Takes(*renderer) || AddToFigure(*renderer)) continue;
+        GatherRenderer(*renderer, camera, frustum, sight);
     }
+    for (Figure& figure : figures) GatherFigure(figure, camera, frustum, sight);
     std::ranges::sort(solid, std::less(), &DrawItem::distance);
     std::ranges::sort(seeThrough, std::greater(), &DrawItem::distance);
     std::ranges::sort(held, std::greater(), &DrawItem::distance);
@@ -196,35 +200,115 @@ void Pipeline::GatherRenderer(const Renderer& renderer, const Camera& camera, co
                               const EnclosedSight& sight) {
     const Layer layer = renderer.Object().GetLayer();
     const Bounds bounds = renderer.GetBounds();
-    const float nearest = DistanceTo(bounds, frame.eye);
-    const bool isLimb = layer == characterLayer && renderer.GetShadowMode() != ShadowMode::Off;
-    const float sightDistance = std::max(SightDistance(bounds), isLimb ? FIGURE_SIGHT_DISTANCE : 0);
-    if (!camera.CullingMask().Contains(layer) || nearest > sightDistance) return;
+    if (!camera.CullingMask().Contains(layer) || IsOutOfSight(renderer, bounds)) return;
 
-    const Mesh* shown = renderer.GetMesh().get();
-    for (std::size_t level = 0; level < Renderer::COARSE_TOLERANCES.size(); ++level) {
-        const bool isCoarseEnough = Renderer::COARSE_TOLERANCES[level] * focalPixels < COARSE_STRAY_PIXELS * nearest;
-        if (isCoarseEnough && renderer.GetCoarseMesh(level)) shown = renderer.GetCoarseMesh(level).get();
-    }
-    DrawItem item{&cache.Get(*shown), &renderer, bounds, glm::distance(frame.eye, bounds.center)};
-    const bool isHeld = layer == firstPersonLayer;
-    if (nearest < 2 * SunShadows::MOVING_REACH && CastsMovingShadow(renderer) &&
-        !(resting.IsResting(renderer) && lighting.Shadows().StaticMapHolds(bounds))) {
-        // What the first coarse mesh leaves out is narrower than a texel of the small map: its shadow looks the same.
-        static_assert(Renderer::COARSE_TOLERANCES[0] < SunShadows::MOVING_TEXEL);
+    const float nearest = DistanceTo(bounds, frame.eye);
+    DrawItem item{&cache.Get(ShownMesh(renderer, nearest)), &renderer, bounds, glm::distance(frame.eye, bounds.center)};
+    if (CastsIntoMovingMap(renderer, bounds, nearest)) {
         DrawItem caster = item;
         if (renderer.GetCoarseMesh()) caster.mesh = &cache.Get(*renderer.GetCoarseMesh());
         casters.push_back(caster);
     }
     if (renderer.GetShadowMode() == ShadowMode::ShadowsOnly || !frustum.Touches(bounds) || !sight.MayShow(bounds))
         return;
-    if (isHeld) return held.push_back(item);
+    if (layer == firstPersonLayer) return held.push_back(item);
     // A volume has no one distance. It goes over what lies on the ground, and under the flames and smoke within it.
     if (IsEffect(renderer) && renderer.GetMaterial()->isVolume) item.distance = frame.farClip - 1 / (1 + item.distance);
     if (IsAllSeeThrough(item)) return seeThrough.push_back(item);
     if (item.mesh->Has(Faces::SeeThrough)) seeThrough.push_back(item);
     item.distance = SolidRank(bounds, frame.eye);
     solid.push_back(item);
+}
+
+bool Pipeline::AddToFigure(const Renderer& renderer) {
+    // Effects have shaders of their own, and what fades is blended by itself.
+    if (renderer.GetMaterial() || renderer.OverallColor().a < 1) return false;
+    const Ref<Animator> animator = renderer.Object().GetComponentInParent<Animator>();
+    if (!animator) return false;
+    Appearance looks = AppearanceOf(renderer);
+    const bool isMirrored = glm::determinant(Mat3(looks.matrix)) < 0;
+    looks.matrix = Mat4(1);
+    const Layer layer = renderer.Object().GetLayer();
+    // A figure's parts mostly follow one another.
+    const auto alike = std::ranges::find_if(figures.rbegin(), figures.rend(), [&](const Figure& figure) {
+        return figure.animated == &animator->GetTransform() && figure.layer == layer && figure.looks == looks &&
+               figure.isMirrored == isMirrored && figure.parts.size() < FIGURE_PARTS;
+    });
+    if (alike != figures.rend()) {
+        alike->parts.push_back(&renderer);
+    } else {
+        figures.push_back({&animator->GetTransform(), layer, looks, isMirrored, {&renderer}, {}, {}});
+    }
+    return true;
+}
+
+void Pipeline::GatherFigure(Figure& figure, const Camera& camera, const Frustum& frustum, const EnclosedSight& sight) {
+    if (figure.parts.size() == 1) return GatherRenderer(*figure.parts.front(), camera, frustum, sight);
+    if (!camera.CullingMask().Contains(figure.layer)) return;
+
+    partBounds.clear();
+    float nearest = INFINITY;
+    for (const Renderer* part : figure.parts) {
+        partBounds.push_back(part->GetBounds());
+        nearest = std::min(nearest, DistanceTo(partBounds.back(), frame.eye));
+    }
+    // The coarse meshes go by the distance of the whole, so that a figure keeps few meshes, and what of it is left out
+    // of the picture, as each part would be left out by itself, shrinks to a point. The moving shadow takes the first
+    // coarse mesh of the parts that cast.
+    castingMeshes.clear();
+    std::optional<Bounds> shown;
+    std::optional<Bounds> casting;
+    for (std::size_t i = 0; i < figure.parts.size(); ++i) {
+        const Renderer& part = *figure.parts[i];
+        const Bounds& bounds = partBounds[i];
+        const bool isInSight = !IsOutOfSight(part, bounds);
+        const Mat4 matrix = part.GetTransform().LocalToWorld();
+        const bool isShown = isInSight && part.GetShadowMode() != ShadowMode::ShadowsOnly;
+        const bool isCasting = isInSight && CastsIntoMovingMap(part, bounds, DistanceTo(bounds, frame.eye));
+        figure.shown.push_back(isShown ? matrix : Mat4(0));
+        if (isShown) Grow(shown, bounds);
+        if (isCasting) {
+            castingMeshes.push_back(part.GetCoarseMesh() ? part.GetCoarseMesh().get() : part.GetMesh().get());
+            figure.casting.push_back(matrix);
+            Grow(casting, bounds);
+        }
+    }
+    const bool isInView = shown && frustum.Touches(*shown) && sight.MayShow(*shown);
+    if (!casting && !isInView) return;
+    const Renderer* first = figure.parts.front();
+    if (casting) {
+        const float distance = glm::distance(frame.eye, casting->center);
+        casters.push_back({&cache.Get(castingMeshes), first, *casting, distance, -1, figure.casting});
+    }
+    if (!isInView) return;
+    figureMeshes.clear();
+    for (const Renderer* part : figure.parts) figureMeshes.push_back(&ShownMesh(*part, nearest));
+    DrawItem item{&cache.Get(figureMeshes), first, *shown, glm::distance(frame.eye, shown->center), -1, figure.shown};
+    if (figure.layer == firstPersonLayer) return held.push_back(item);
+    if (item.mesh->Has(Faces::SeeThrough)) seeThrough.push_back(item);
+    item.distance = SolidRank(*shown, frame.eye);
+    solid.push_back(item);
+}
+
+bool Pipeline::IsOutOfSight(const Renderer& renderer, const Bounds& bounds) const {
+    const bool isLimb = renderer.Object().GetLayer() == characterLayer && renderer.GetShadowMode() != ShadowMode::Off;
+    return DistanceTo(bounds, frame.eye) > std::max(SightDistance(bounds), isLimb ? FIGURE_SIGHT_DISTANCE : 0);
+}
+
+const Mesh& Pipeline::ShownMesh(const Renderer& renderer, float nearest) const {
+    const Mesh* shown = renderer.GetMesh().get();
+    for (std::size_t level = 0; level < Renderer::COARSE_TOLERANCES.size(); ++level) {
+        const bool isCoarseEnough = Renderer::COARSE_TOLERANCES[level] * focalPixels < COARSE_STRAY_PIXELS * nearest;
+        if (isCoarseEnough && renderer.GetCoarseMesh(level)) shown = renderer.GetCoarseMesh(level).get();
+    }
+    return *shown;
+}
+
+bool Pipeline::CastsIntoMovingMap(const Renderer& renderer, const Bounds& bounds, float nearest) const {
+    // What the first coarse mesh leaves out is narrower than a texel of the small map: its shadow looks the same.
+    static_assert(Renderer::COARSE_TOLERANCES[0] < SunShadows::MOVING_TEXEL);
+    return nearest < 2 * SunShadows::MOVING_REACH && CastsMovingShadow(renderer) &&
+           !(resting.IsResting(renderer) && lighting.Shadows().StaticMapHolds(bounds));
 }
 
 bool Pipeline::CastsMovingShadow(const Renderer& renderer) const {

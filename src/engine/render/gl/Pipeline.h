@@ -22,6 +22,18 @@ public:
     void Draw(glm::ivec2 screenSize, float resolutionScale, DrawStats& stats);
 
 private:
+    /// The parts below one animator that look alike, drawn as one mesh that each part moves by its own matrix.
+    struct Figure {
+        const Transform* animated;
+        Layer layer;
+        Appearance looks;
+        bool isMirrored;
+        std::vector<const Renderer*> parts;
+        /// Of all parts in the picture, zero for those that it leaves out; and of those that cast into the small map.
+        std::vector<Mat4> shown;
+        std::vector<Mat4> casting;
+    };
+
     struct SceneTargets {
         explicit SceneTargets(glm::ivec2 size);
 
@@ -36,7 +48,16 @@ private:
     void Gather(const Camera& camera, const Frustum& frustum);
     void GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum,
                         const EnclosedSight& sight);
+    /// Takes a part of a figure that can be drawn together with the others that look alike.
+    bool AddToFigure(const Renderer& renderer);
+    void GatherFigure(Figure& figure, const Camera& camera, const Frustum& frustum, const EnclosedSight& sight);
+    /// Whether it is far enough for its sight distance to leave it out.
+    bool IsOutOfSight(const Renderer& renderer, const Bounds& bounds) const;
+    /// The finest mesh that strays by under half a pixel from that distance.
+    const Mesh& ShownMesh(const Renderer& renderer, float nearest) const;
     bool CastsMovingShadow(const Renderer& renderer) const;
+    /// Whether it casts into the small map this picture.
+    bool CastsIntoMovingMap(const Renderer& renderer, const Bounds& bounds, float nearest) const;
     void DrawSky(const Camera& camera);
     void DrawSeeThrough(glm::ivec2 size, DrawStats& stats);
     void DrawDebugLines();
@@ -66,6 +87,11 @@ private:
     Layer firstPersonLayer;
     Layer characterLayer;
 
+    std::vector<Figure> figures;
+    /// Of a figure's parts, while it is gathered.
+    std::vector<Bounds> partBounds;
+    std::vector<const Mesh*> figureMeshes;
+    std::vector<const Mesh*> castingMeshes;
     std::vector<DrawItem> casters;
     std::vector<DrawItem> held;
     std::vector<DrawItem> solid;

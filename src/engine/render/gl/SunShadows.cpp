@@ -65,7 +65,7 @@ void SunShadows::DrawStatic(const StaticChunks& chunks, std::span<const RestingC
         part.extents += 0.2f;
         const Frustum frustum(Projection(part) * toSunSpace);
         const Mat4 projection = Projection(staticBox) * toSunSpace;
-        program.Set("uMatrix", projection);
+        program.Set("uParts", projection);
         DrawStats uncounted;
         for (const auto& [key, chunk] : chunks.All()) {
             if (chunk.shadows == ShadowMode::Off || !frustum.Touches(chunk.bounds)) continue;
@@ -73,7 +73,7 @@ void SunShadows::DrawStatic(const StaticChunks& chunks, std::span<const RestingC
         }
         for (const RestingCasters::Caster& caster : resting) {
             if (!frustum.Touches(caster.bounds)) continue;
-            program.Set("uMatrix", projection * caster.matrix);
+            program.Set("uParts", projection * caster.matrix);
             caster.mesh->Draw(GpuMesh::Faces::Opaque, uncounted);
         }
     }
@@ -102,7 +102,14 @@ void SunShadows::DrawMoving(std::span<const DrawItem> casters, Vec3 focus, const
             Bounds shadow = caster.bounds;
             shadow.Encapsulate(Bounds{caster.bounds.center - towardsSun * 4.0f * MOVING_REACH, caster.bounds.extents});
             if (!view.Touches(shadow)) continue;
-            program.Set("uMatrix", projection * caster.renderer->GetTransform().LocalToWorld());
+            if (caster.parts.empty()) {
+                program.Set("uParts", projection * caster.renderer->GetTransform().LocalToWorld());
+            } else {
+                std::array<Mat4, FIGURE_PARTS> matrices;
+                std::ranges::transform(caster.parts, matrices.begin(),
+                                       [&](const Mat4& part) { return projection * part; });
+                program.Set("uParts", std::span(matrices).first(caster.parts.size()));
+            }
             caster.mesh->Draw(GpuMesh::Faces::Opaque, stats);
             const Bounds seen = caster.bounds.Transformed(toSunSpace);
             movingFootprints.push_back({Vec2(seen.Min()) - FOOTPRINT_MARGIN, Vec2(seen.Max()) + FOOTPRINT_MARGIN});

@@ -38,7 +38,7 @@ private:
     bool Begin(const Target& map, const Rect& part);
     void End();
 
-    Program program{"shadow"};
+    Program program{"shadow", FIGURE_PARTS_DEFINE};
     Target staticMap;
     Target movingMap;
     /// Both maps' boxes are in the sun's space.
