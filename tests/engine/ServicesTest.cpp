@@ -1,7 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/Display.h"
 #include "engine/render/Model.h"
 #include "support/EngineTest.h"
