@@ -68,13 +68,18 @@ Pipeline::Pipeline()
 }
 
 void Pipeline::ReleaseUnused() {
+    DropOrphans();
+    meshes.ForgetPrograms();
+}
+
+void Pipeline::DropOrphans() {
     // The merged meshes hold their members' meshes, so they go first.
     if (const std::optional<Bounds> changed = chunks.Update()) Grow(unlitChange, *changed);
     cache.DropUnused();
 }
 
 bool Pipeline::Prepare() {
-    ReleaseUnused();
+    DropOrphans();
     if (!Camera::Main()) return false;
     const std::optional<Bounds> changed = std::exchange(unlitChange, std::nullopt);
     const std::optional<Bounds> stirred =
