@@ -1,7 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Display.h"
+#include "engine/render/Model.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -62,6 +64,19 @@ TEST_F(ServicesTest, ARunGoesTheSameWayWithAndWithoutAPicture) {
     const Texture picture = display.Capture();
     EXPECT_LT(picture.Texel(2, 90).r, 0.2f) << "the panel";
     EXPECT_GT(picture.Texel(310, 175).b, 0.7f) << "the sky";
+}
+
+TEST_F(ServicesTest, AnUnloadedScenesMeshesGoWithoutAnotherPicture) {
+    Display display({.size = {320, 180}, .isOffscreen = true});
+    Scene& yard = Load(YARD);
+    Step();
+    display.Draw();
+    const std::weak_ptr<const Mesh> step = Get<Model>("Step").GetMesh();
+
+    Assets::UnloadScene(yard);
+    Assets::ReleaseUnused();
+    Step();
+    EXPECT_TRUE(step.expired()) << "the merged static meshes hold on to it";
 }
 
 }  // namespace

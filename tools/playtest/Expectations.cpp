@@ -73,7 +73,7 @@ Check Logged(Words& words, LogLevel leastLevel) {
         const auto says = [&](const Session::LogLine& line) {
             return !line.isOurs && line.level >= leastLevel && line.text.find(text) != std::string::npos;
         };
-        const bool isLogged = std::ranges::any_of(std::span(run.session.Lines()).subspan(run.firstLogLine), says);
+        const bool isLogged = std::ranges::any_of(run.session.LinesOfThisScene(), says);
         return {isLogged, isLogged ? "it has been logged" : "it has not been logged"};
     };
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
+#include "game/shell/SceneLoader.h"
 #include "host/GameWindow.h"
 
 namespace com::brantov::vorlune::playtest {
@@ -40,7 +41,10 @@ void Session::Boot() {
 void Session::Step(int count) {
     for (int i = 0; i < count; ++i) {
         const double start = Time::WallClock();
+        const std::size_t linesBefore = lines.size();
+        const bool wasChanging = SceneLoader::IsLoading();
         engine.Step(FrameTime());
+        if (SceneLoader::IsLoading() && !wasChanging) firstLineOfScene = linesBefore;
         ++frames;
         if (onFrame) onFrame((Time::WallClock() - start) * 1000);
         if (window) ShowInWindow();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ public:
     /// Writes a line of our own into the log, with the time.
     void Note(std::string_view text);
     const std::vector<LogLine>& Lines() const { return lines; }
+    /// What has been logged since the game last began to change scenes: in a mission, since it was loaded.
+    std::span<const LogLine> LinesOfThisScene() const { return std::span(lines).subspan(firstLineOfScene); }
     int Count(LogLevel level) const;
 
     /// Null without a picture.
@@ -93,6 +96,7 @@ private:
 
     SessionOptions options;
     std::vector<LogLine> lines;
+    std::size_t firstLineOfScene = 0;
     std::optional<std::string> firstError;
     LogListener listener;
     Engine engine;

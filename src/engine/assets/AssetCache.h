@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     std::shared_ptr<void> Load(std::string_view address, const std::type_info& type, detail::AssetDecoder decode);
     void ReleaseUnused();
     int Count() const { return static_cast<int>(assets.size()); }
+
+    Event<> onReleased;
 
 private:
     using Key = std::pair<std::string, std::type_index>;

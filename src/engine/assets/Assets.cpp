@@ -105,10 +105,15 @@ Operation Assets::UnloadScene(Ref<Scene> scene) {
 Operation Assets::ReleaseUnused() {
     return Operation(Global<LoadQueue>().Add([](Operation::State&) {
         Global<AssetCache>().ReleaseUnused();
+        Global<AssetCache>().onReleased.Raise();
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif
     }));
+}
+
+Event<>& Assets::OnReleased() {
+    return Global<AssetCache>().onReleased;
 }
 
 int Assets::LoadedCount() {

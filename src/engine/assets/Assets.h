@@ -80,6 +80,8 @@ public:
     static Operation UnloadScene(Ref<Scene> scene);
     /// Frees every asset that nothing holds any more, and hands the freed memory back to the system.
     static Operation ReleaseUnused();
+    /// Raised by ReleaseUnused before the memory goes back, so that copies of what has gone can go too.
+    static Event<>& OnReleased();
 
     static int LoadedCount();
 

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/ResolutionGovernor.h"
@@ -26,7 +27,8 @@ void KeepTheHeapSmall() {
 
 /// The software driver's blocks wander over the heap from picture to picture, and what they leave free stays resident
 /// until it is handed back. That takes a couple of milliseconds, so it is done about once a second: every five seconds
-/// left twenty mission loads 10 MB higher.
+/// left twenty mission loads 10 MB higher. Baking the light leaves 15 to 35 MB free, so the picture that bakes hands it
+/// back at once.
 constexpr int PICTURES_BETWEEN_TRIMS = 30;
 
 void TrimTheHeap() {
@@ -88,7 +90,7 @@ float Lap(double& start) {
 
 }  // namespace
 
-struct Display::Parts {
+struct Display::Parts : Tracked {
     explicit Parts(const DisplayOptions& options)
         : video(options.isOffscreen),
           window(OpenWindow(options), &SDL_DestroyWindow),
@@ -110,6 +112,7 @@ Display::Display(const DisplayOptions& options) : parts(std::make_unique<Parts>(
     // A late frame is better shown at once than held for the next refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     NoteResize();
+    Assets::OnReleased().Subscribe(parts.get(), [this] { parts->pipeline.ReleaseUnused(); });
 }
 
 Display::~Display() = default;
@@ -124,12 +127,13 @@ void Display::Draw() {
     DrawStats& stats = parts->stats;
     stats = {.bakeMs = stats.bakeMs, .resolutionScale = parts->governor.Scale()};
     double start = Time::WallClock();
-    if (parts->pipeline.Prepare()) stats.bakeMs = Lap(start);
+    const bool hasBaked = parts->pipeline.Prepare();
+    if (hasBaked) stats.bakeMs = Lap(start);
     parts->pipeline.Draw(parts->size, stats.resolutionScale, stats);
     stats.drawMs = Lap(start);
     Global<Device>().graphicsMemory = gl::Footprint::Total();
     if (parts->adaptsResolution) parts->governor.NoteFrame(stats.drawMs);
-    if (++parts->picturesSinceTrim == PICTURES_BETWEEN_TRIMS) {
+    if (++parts->picturesSinceTrim == PICTURES_BETWEEN_TRIMS || hasBaked) {
         parts->picturesSinceTrim = 0;
         TrimTheHeap();
     }

@@ -31,12 +31,28 @@ private:
 /// A coarse mesh is only worth keeping if it saves this share of the triangles of the finer one before it.
 constexpr float COARSE_SAVING = 0.2f;
 
-struct SharedMeshes {
+/// Meshes stay shared while any Model shows them. What the levels that have gone left behind is forgotten now and
+/// then, or a campaign would keep the fingerprints of all the models it has shown, over 2 MB.
+class SharedMeshes {
+public:
     struct Levels {
         std::weak_ptr<const Mesh> mesh;
         std::array<std::weak_ptr<const Mesh>, Renderer::COARSE_TOLERANCES.size()> coarse;
     };
+
+    Levels& Of(const std::string& fingerprint) {
+        if (byFingerprint.size() >= 2 * std::max(sizeAfterForgetting, FEWEST_TO_FORGET)) {
+            std::erase_if(byFingerprint, [](const auto& entry) { return entry.second.mesh.expired(); });
+            sizeAfterForgetting = byFingerprint.size();
+        }
+        return byFingerprint[fingerprint];
+    }
+
+private:
+    static constexpr std::size_t FEWEST_TO_FORGET = 256;
+
     std::unordered_map<std::string, Levels> byFingerprint;
+    std::size_t sizeAfterForgetting = 0;
 };
 
 }  // namespace
@@ -55,7 +71,7 @@ void Model::Describe(Schema<Model>& schema) {
 void Model::OnBuild() {
     Fingerprint fingerprint;
     WalkValue(root, "", fingerprint);
-    SharedMeshes::Levels& shared = Global<SharedMeshes>().byFingerprint[fingerprint.text];
+    SharedMeshes::Levels& shared = Global<SharedMeshes>().Of(fingerprint.text);
     std::shared_ptr<const Mesh> built = shared.mesh.lock();
     CoarseMeshes coarse;
     std::ranges::transform(shared.coarse, coarse.begin(), [](const auto& level) { return level.lock(); });

@@ -18,6 +18,9 @@ public:
     void ChooseLights(Vec3 eye, const Frustum& frustum);
     /// What is held in the hand takes the light of the place where the eye is, as it may reach into a wall.
     void Draw(const DrawItem& item, GpuMesh::Faces faces, bool isHeld, DrawStats& stats);
+    /// The driver compiles a program anew for each state that it is drawn in, and keeps all of that for as long as the
+    /// program lives. Forgotten between levels, the programs hold only what the next one needs.
+    void ForgetPrograms() { standardPrograms = {}; }
 
 private:
     static constexpr int MAX_LIGHTS = 6;

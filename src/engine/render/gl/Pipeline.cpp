@@ -68,10 +68,19 @@ Pipeline::Pipeline()
     glClearColor(0, 0, 0, 1);
 }
 
-bool Pipeline::Prepare() {
-    cache.DropUnused();
-    // Also between levels, so that the last one's merged meshes don't wait for the next one's first picture.
+void Pipeline::ReleaseUnused() {
+    DropOrphans();
+    meshes.ForgetPrograms();
+}
+
+void Pipeline::DropOrphans() {
+    // The merged meshes hold their members' meshes, so they go first.
     if (const std::optional<Bounds> changed = chunks.Update()) Grow(unlitChange, *changed);
+    cache.DropUnused();
+}
+
+bool Pipeline::Prepare() {
+    DropOrphans();
     if (!Camera::Main()) return false;
     const std::optional<Bounds> changed = std::exchange(unlitChange, std::nullopt);
     const std::optional<Bounds> stirred =

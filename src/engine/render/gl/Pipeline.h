@@ -18,6 +18,10 @@ public:
 
     /// Brings what is merged, baked and painted ahead of time up to date. Returns whether the light was baked.
     bool Prepare();
+    /// Lets go of the copies of meshes, pictures and shaders that have gone, of the merged meshes of static things that
+    /// have gone, and of the programs' compiled variants. A level's unloading thus frees them before the next level
+    /// loads, whether a picture comes or not.
+    void ReleaseUnused();
     /// Into the default framebuffer, with the scene at `resolutionScale` of its size.
     void Draw(glm::ivec2 screenSize, float resolutionScale, DrawStats& stats);
 
@@ -43,6 +47,7 @@ private:
         Target color;
     };
 
+    void DropOrphans();
     void SendFrameUniforms();
     void DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats);
     void Gather(const Camera& camera, const Frustum& frustum);
