@@ -73,7 +73,12 @@ Check Logged(Words& words, LogLevel leastLevel) {
         const auto says = [&](const Session::LogLine& line) {
             return !line.isOurs && line.level >= leastLevel && line.text.find(text) != std::string::npos;
         };
-        const bool isLogged = std::ranges::any_of(run.session.LinesOfThisScene(), says);
+        // In a mission, what it has logged since it began to load, so that a campaign can be played twice; in the
+        // menus and on the success screen, all since the route's `start`, trophies of the whole campaign among it.
+        const std::span<const Session::LogLine> lines = Mission::Active()
+                                                            ? run.session.LinesOfThisScene()
+                                                            : std::span(run.session.Lines()).subspan(run.firstLogLine);
+        const bool isLogged = std::ranges::any_of(lines, says);
         return {isLogged, isLogged ? "it has been logged" : "it has not been logged"};
     };
 }
