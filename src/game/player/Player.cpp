@@ -346,8 +346,9 @@ float Player::UpdateInput(float timeStep) {
 
 float Player::HandleControls(float timeStep) {
     // Letting go of a press that began before somebody spoke, to open a door or walking up to him, skips nothing.
-    if (GameInput::BeginInteract()) isSkipPressed = Dialog::IsActive();
-    if (Dialog::IsActive() && GameInput::Interact() && std::exchange(isSkipPressed, false)) Dialog::Skip();
+    // Nor does one held across a pause in the talk, into the next speaker's words.
+    isSkipPressed = Dialog::IsActive() && (isSkipPressed || GameInput::BeginInteract());
+    if (GameInput::Interact() && std::exchange(isSkipPressed, false)) Dialog::Skip();
 
     float amount = 0;
     if (!IsLocked(Lock::Interact)) {

@@ -207,7 +207,7 @@ private:
     bool scbaActive = false;
     bool trackTime = false;
     bool isGameOver = false;
-    bool isSkipPressed = false;  // the interact input went down while a dialog was active
+    bool isSkipPressed = false;  // the interact input went down during the talk that is still on
 };
 
 }  // namespace com::brantov::vorlune

@@ -79,6 +79,20 @@ TEST_F(Dialogs, OnlyAPressMadeWhileACharacterSpeaksSkipsHisLine) {
     Tap(Action::Interact);
     Step(2);
     EXPECT_THAT(TextOf("Subtitle"), StartsWith("Squad leader: Go round"));
+    Tap(Action::Interact);
+    ASSERT_TRUE(RunUntil([] { return !Dialog::IsActive(); }, 5));
+
+    // Pressed while a remark is made, and held after it until he speaks.
+    Dialog::Show("Remark");
+    Step(2);
+    Press(Action::Interact);
+    ASSERT_TRUE(RunUntil([] { return !Dialog::IsActive(); }, 5));
+    Step(2);
+    Dialog::Show("Orders", Get<NPC>("SquadLeader"));
+    Run(0.3f);
+    Release(Action::Interact);
+    Step(2);
+    EXPECT_THAT(TextOf("Subtitle"), StartsWith("Squad leader: Smoke alarms"));
 }
 
 TEST_F(Dialogs, AHeldLineStaysUntilItIsHidden) {
