@@ -85,7 +85,7 @@ std::shared_ptr<Texture> Texture::Load(AssetFile file) {
     if (stated) picture->size = *stated;
     picture->nominalSize = picture->size;
     picture->filterMode = FilterMode::Trilinear;
-    picture->source = std::move(file.bytes);
+    picture->source = std::make_shared<const std::string>(std::move(file.bytes));
     picture->isVector = isVector;
     const int enlargement =
         static_cast<int>(std::ceil(MIN_VECTOR_SIDE / std::max(picture->Width(), picture->Height())));
@@ -101,7 +101,7 @@ std::shared_ptr<Texture> Texture::Load(AssetFile file) {
 
 Texture Texture::AtSize(glm::ivec2 texelCount) const {
     std::optional<Texture> drawn =
-        IsVector() && !source.empty() ? FromSurface(DrawSvg(source, glm::max(texelCount, 1))) : std::nullopt;
+        IsVector() && source ? FromSurface(DrawSvg(*source, glm::max(texelCount, 1))) : std::nullopt;
     if (!drawn) return *this;
     drawn->source = source;
     drawn->drawnAt = glm::max(texelCount, 1);
@@ -112,8 +112,8 @@ Texture Texture::AtSize(glm::ivec2 texelCount) const {
 }
 
 std::span<const std::uint8_t> Texture::Texels() const {
-    if (texels.empty()) {
-        std::optional<Texture> drawn = FromSurface(Decode(source, isVector, drawnAt));
+    if (texels.empty() && source) {
+        std::optional<Texture> drawn = FromSurface(Decode(*source, isVector, drawnAt));
         if (drawn && drawn->size == size) {
             texels = std::move(drawn->texels);
         } else {
@@ -126,7 +126,7 @@ std::span<const std::uint8_t> Texture::Texels() const {
 
 std::span<std::uint8_t> Texture::EditTexels() {
     Texels();
-    source.clear();
+    source.reset();
     ++version;
     return texels;
 }

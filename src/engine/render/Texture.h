@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -50,7 +52,9 @@ public:
     Color Texel(int x, int y) const;
 
     /// Whether the texels may go while something else holds a copy: those of a picture that is as its file drew it.
-    bool CanLetTexelsGo() const { return !source.empty(); }
+    bool CanLetTexelsGo() const { return source != nullptr; }
+    /// The file that such a picture is drawn from, shared by the copies of it drawn at other sizes; else null.
+    const void* Drawing() const { return source.get(); }
     /// Frees the texels of such a picture. `Texels()` draws them again from the file when asked.
     void LetTexelsGo() const;
 
@@ -71,7 +75,7 @@ private:
     /// Empty while let go.
     mutable std::vector<std::uint8_t> texels;
     /// The file, for as long as the texels are what it gives when drawn at `drawnAt`.
-    std::string source;
+    std::shared_ptr<const std::string> source;
     /// Zero for the size that the file states.
     glm::ivec2 drawnAt{0};
     bool isVector = false;

@@ -4,6 +4,7 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/DrawLists.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/RestingCasters.h"
@@ -121,6 +122,31 @@ TEST_F(DisplayTest, APaintedPictureLeavesTheGpuWhileItIsNotShownButOneFromAFileS
     Object("Sign").SetActive(true);
     EXPECT_TRUE(Shows(Vec3(1)));
     EXPECT_EQ(Global<Device>().graphicsMemory, whileShown);
+}
+
+TEST_F(DisplayTest, APictureDrawnAnewLargerTakesThePlaceOfItsSmallerCopyOnTheGpu) {
+    AddFile("red.svg", R"(<svg width="200" height="200"><rect width="200" height="200" fill="#f00"/></svg>)");
+    Load(R"(
+- Camera: {}
+- {name: Sign, at: [0, 0, 2], Model: {surface: Emissive, parts: {quad: [9, 9]}, material: {texture: red.svg}}}
+)");
+    const Asset<Texture> small = LoadAsset<Texture>("red.svg");
+    Asset<Texture>& shown = Get<Renderer>("Sign").GetMaterial()->texture;
+    EXPECT_TRUE(Shows(RED));
+    const Asset<Texture> large = std::make_shared<Texture>(small->AtSize({400, 400}));
+    shown = large;
+    EXPECT_TRUE(Shows(RED));
+    const std::int64_t both = Global<Device>().graphicsMemory;
+    for (int i = 0; i < 3; ++i) {
+        Run(10);
+        EXPECT_TRUE(Shows(RED));
+    }
+    EXPECT_LT(Global<Device>().graphicsMemory, both) << "only the larger copy is left";
+
+    // Wanted again, the smaller one is drawn from its file anew.
+    shown = small;
+    EXPECT_TRUE(Shows(RED));
+    EXPECT_EQ(Global<Device>().graphicsMemory, both);
 }
 
 TEST_F(DisplayTest, WhatNearThingsHideIsLeftOutAndWhatShowsThroughAGapStaysIn) {

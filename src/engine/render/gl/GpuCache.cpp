@@ -63,6 +63,8 @@ void GpuCache::BindPicture(const Texture* picture, int unitOffset) {
         Upload(texture);
         texture.LetTexelsGo();
         copy.isOnlyCopy = texture.CanLetTexelsGo();
+        copy.drawing = texture.Drawing();
+        copy.texelCount = texture.Width() * texture.Height();
     }
     copy.filter = filter;
     copy.wrap = wrap;
@@ -84,8 +86,21 @@ void GpuCache::DropUnused() {
         return figure.lastDrawn < Time::RealNow() - IDLE_FIGURE_SECONDS ||
                std::ranges::any_of(figure.originals, [](const auto& original) { return original.expired(); });
     });
+    // Of each file, the largest copy that is still drawn.
+    largestDrawn.clear();
+    for (const auto& [key, entry] : textures) {
+        const GpuTexture& copy = *entry.copy;
+        if (!copy.drawing || copy.lastDrawn < idleSince) continue;
+        const auto [at, isNew] = largestDrawn.try_emplace(copy.drawing, copy.texelCount);
+        if (!isNew) at->second = std::max(at->second, copy.texelCount);
+    }
+    const auto isReplaced = [&](const GpuTexture& copy) {
+        const auto found = largestDrawn.find(copy.drawing);
+        return found != largestDrawn.end() && found->second > copy.texelCount;
+    };
     std::erase_if(textures, [&](const auto& item) {
-        return isOrphan(item) || (!item.second.copy->isOnlyCopy && item.second.copy->lastDrawn < idleSince);
+        const GpuTexture& copy = *item.second.copy;
+        return isOrphan(item) || (copy.lastDrawn < idleSince && (!copy.isOnlyCopy || isReplaced(copy)));
     });
     std::erase_if(programs, isOrphan);
 }

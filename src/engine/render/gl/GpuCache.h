@@ -14,7 +14,8 @@ namespace engine::gl {
 
 /// The GPU's copies of meshes, textures and shaders: made at first use, and dropped after their originals. Once sent, a
 /// picture from a file lets its own texels go, and its copy stays: drawing a large one again would cost a picture or
-/// two. Any other picture's copy goes when it has not been drawn for a while, and is sent again when it is.
+/// two. It goes only when the same file, drawn anew at a larger size, has taken its place on the screen for a while.
+/// Any other picture's copy goes when it has not been drawn for a while, and is sent again when it is.
 class GpuCache {
 public:
     /// Of the game's real time, paused or not.
@@ -42,6 +43,9 @@ private:
         bool hasMipmaps = false;
         /// The picture let its texels go.
         bool isOnlyCopy = false;
+        /// The file that the picture is drawn from, and at how many texels.
+        const void* drawing = nullptr;
+        int texelCount = 0;
         double lastDrawn = 0;
         Footprint footprint;
     };
@@ -70,6 +74,7 @@ private:
     std::vector<const void*> figureKey;
     Table<GpuTexture> textures;
     Table<Program> programs;
+    std::unordered_map<const void*, int> largestDrawn;
     std::shared_ptr<Texture> white;
 };
 
