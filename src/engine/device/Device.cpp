@@ -90,18 +90,14 @@ MemoryUse MemoryUse::Measure() {
     use.heapInUse = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
     use.heapReserved = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
 #endif
-    use.resident = Resident();
+    std::int64_t pages = 0;
+    std::int64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    use.resident = residentPages * sysconf(_SC_PAGESIZE);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     use.peakResident = std::int64_t{usage.ru_maxrss} * 1024;
     return use;
-}
-
-std::int64_t MemoryUse::Resident() {
-    std::int64_t pages = 0;
-    std::int64_t residentPages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace engine

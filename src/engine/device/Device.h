@@ -116,8 +116,6 @@ struct MemoryUse {
     std::int64_t peakResident = 0;
 
     static MemoryUse Measure();
-    /// Only what is resident, which is quicker to learn.
-    static std::int64_t Resident();
 };
 
 }  // namespace engine

@@ -28,9 +28,8 @@ void KeepTheHeapSmall() {
 /// The software driver's blocks wander over the heap from picture to picture, and what they leave free stays resident
 /// until it is handed back. That takes a couple of milliseconds, so it is done about once a second: every five seconds
 /// left twenty mission loads 10 MB higher. Baking the light leaves 15 to 35 MB free, so the picture that bakes hands it
-/// back at once, and so does any picture after which the program has grown by some megabytes since the last time.
+/// back at once.
 constexpr int PICTURES_BETWEEN_TRIMS = 30;
-constexpr std::int64_t GROWTH_BETWEEN_TRIMS = 6 << 20;
 
 void TrimTheHeap() {
 #ifdef __GLIBC__
@@ -107,7 +106,6 @@ struct Display::Parts : Tracked {
     glm::ivec2 size{1};
     DrawStats stats;
     int picturesSinceTrim = 0;
-    std::int64_t residentAfterTrim = 0;
 };
 
 Display::Display(const DisplayOptions& options) : parts(std::make_unique<Parts>(options)) {
@@ -135,11 +133,9 @@ void Display::Draw() {
     stats.drawMs = Lap(start);
     Global<Device>().graphicsMemory = gl::Footprint::Total();
     if (parts->adaptsResolution) parts->governor.NoteFrame(stats.drawMs);
-    const bool hasGrown = MemoryUse::Resident() > parts->residentAfterTrim + GROWTH_BETWEEN_TRIMS;
-    if (++parts->picturesSinceTrim == PICTURES_BETWEEN_TRIMS || hasBaked || hasGrown) {
+    if (++parts->picturesSinceTrim == PICTURES_BETWEEN_TRIMS || hasBaked) {
         parts->picturesSinceTrim = 0;
         TrimTheHeap();
-        parts->residentAfterTrim = MemoryUse::Resident();
     }
 }
 
