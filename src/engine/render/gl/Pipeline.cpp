@@ -1,5 +1,9 @@
 #include "engine/render/gl/Pipeline.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -39,6 +43,15 @@ bool IsAllSeeThrough(const DrawItem& item) {
     return item.renderer && (IsEffect(*item.renderer) || item.renderer->OverallColor().a < 1);
 }
 
+/// A software rasteriser's threads start on what has been drawn only when it is handed over, while the thread that
+/// draws sorts the next into tiles; a GPU that draws in tiles would have to store and reload them at each hand-over.
+bool IsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](std::string_view software) { return renderer.find(software) != renderer.npos; });
+}
+
 float DistanceTo(const Bounds& bounds, Vec3 point) {
     return glm::distance(point, bounds.ClosestPoint(point));
 }
@@ -60,6 +73,7 @@ Pipeline::SceneTargets::SceneTargets(glm::ivec2 size)
 Pipeline::Pipeline()
     : lineBuffer(sizeof(LineEnd),
                  {{3, GL_FLOAT, offsetof(LineEnd, position)}, {4, GL_FLOAT, offsetof(LineEnd, color)}}),
+      handsOverReaches(IsSoftware()),
       firstPersonLayer(Layer::Named("FirstPerson")),
       characterLayer(Layer::Named("Character")) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -156,6 +170,7 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
     for (const DrawItem& item : solid) {
         if (stageOf(item) == 0) meshes.Draw(item, Faces::Opaque, false, stats);
     }
+    if (handsOverReaches) glFlush();
     for (std::size_t stage = 1; stage <= OCCLUDER_REACHES.size(); ++stage) {
         far.clear();
         std::ranges::copy_if(solid, std::back_inserter(far),
@@ -165,6 +180,7 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
         for (std::size_t i = 0; i < far.size(); ++i) {
             if (isSeen[i]) meshes.Draw(far[i], Faces::Opaque, false, stats);
         }
+        if (handsOverReaches) glFlush();
     }
     DrawSky(camera);
     DrawDebugLines();

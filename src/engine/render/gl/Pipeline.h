@@ -89,6 +89,8 @@ private:
     std::optional<SceneTargets> targets;
     /// The scene's pixels for a metre at a metre's distance.
     float focalPixels = 1;
+    /// Whether each reach of solid things is handed to the rasteriser as soon as it is in.
+    bool handsOverReaches;
     Layer firstPersonLayer;
     Layer characterLayer;
 
