@@ -67,7 +67,7 @@ void FireCarTunnel::InitGoals() {
 
     BindWalkTargets({"GF_IntroPos", "Paramedic_MissionPos", "Caller_EvacuatePos", "PKWDriver_EvacuatePos",
                      "LKWDriver_EvacuatePos"});
-    ExpectObjects({"LF24", "POI_Caller", "POI_Victim", "Door_SOS", "Trigger_Site"});
+    ExpectObjects({"LF24", ESCAPE_HOOD, "POI_Caller", "POI_Victim", "Door_SOS", "Trigger_Site"});
     SquadLeader = FindCharacter("SquadLeader");
     Paramedic = FindCharacter("Paramedic");
     Victim = FindCharacter("TunnelVictimM01");

@@ -86,7 +86,8 @@ void VUTruckTunnel::InitGoals() {
 
     BindWalkTargets({"GF_IntroPos", "GF_MissionPos", "Caller_EvacuateWaypoint", "Caller_EvacuatePos", "SP_SpectatePos",
                      "SP_EvacuatePos", "PD_SpectatePos", "PD_EvacuatePos"});
-    ExpectObjects({"LF24", "OpenLid", "DisableBattery", "BreakDriverDoor", "OpenDriverDoor", "Pile_0", "POI_Oil"});
+    ExpectObjects({"LF24", "Bremsblock", ESCAPE_HOOD, "OpenLid", "DisableBattery", "BreakDriverDoor", "OpenDriverDoor",
+                   "Pile_0", "POI_Oil"});
     SquadLeader = FindCharacter("SquadLeader");
     Paramedic = FindCharacter("Paramedic");
     Victim = FindCharacter("TunnelVictimM02");
