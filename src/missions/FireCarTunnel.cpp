@@ -129,7 +129,6 @@ void FireCarTunnel::CollectDialogs() {
          {"FireCarTunnel.EvacuateLKWDriver_P1", "FireCarTunnel.LD_EvacuateLKWDriver_P2",
           "FireCarTunnel.EvacuateLKWDriver_P3", "FireCarTunnel.LD_EvacuateLKWDriver_P4"}},
         {"Inspect_Fire", {"FireCarTunnelRadio.FireFound_P1", "FireCarTunnelRadio.GF_FireFound_P2"}},
-        {"CallerKnockedOut", {"FireCarTunnelRadio.CallerKnockedOut_P1", "FireCarTunnelRadio.GF_CallerKnockedOut_P2"}},
         {"Inspect_Oil", {"FireCarTunnel.Inspect_Oil"}},
         {"Inspect_Oil_FireOut", {"FireCarTunnel.Inspect_Oil_FireOut"}},
         {"Inspect_Caller",
@@ -138,6 +137,7 @@ void FireCarTunnel::CollectDialogs() {
         {"Inspect_EmptyCar01", {"GenericDialog.EmptyCar_V1"}},
         {"Inspect_EmptyCar02", {"GenericDialog.EmptyCar_V2"}},
         {"Inspect_EmptyCar03", {"GenericDialog.EmptyCar_V3"}},
+        {"CallerKnockedOut", {"FireCarTunnelRadio.CallerKnockedOut_P1", "FireCarTunnelRadio.GF_CallerKnockedOut_P2"}},
     });
     MissionScript::CollectDialogs();
 }
