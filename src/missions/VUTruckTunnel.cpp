@@ -402,9 +402,7 @@ void VUTruckTunnel::OnPickup(NPC& npc) {
 }
 
 bool VUTruckTunnel::OnDropAtPOI(PointOfInterest& point, Item& item) {
-    if (dropPatient == &point && item.Name() == Victim->Name()) {
-        Victim->PlayAnim("Stretcher");
-        StartRoutine(HandleParamedicCare(Paramedic, point.Object()));
+    if (TryLayOnStretcher(point, item, Victim, Paramedic)) {
         ReachRequiredGoal("OpenVehicle", "RescueVictim");
         CompleteRequiredGoal("RescueVictim");
         // The stretcher has no effect list of its own for a patient laid on it, so the report that he is out comes
