@@ -32,6 +32,7 @@ private:
 
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureName = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 

@@ -43,8 +43,8 @@ bool IsAllSeeThrough(const DrawItem& item) {
     return item.renderer && (IsEffect(*item.renderer) || item.renderer->OverallColor().a < 1);
 }
 
-/// A software rasteriser's threads start on what has been drawn only when it is handed over, while the thread that
-/// draws sorts the next into tiles; a GPU that draws in tiles would have to store and reload them at each hand-over.
+/// Only a software rasteriser is handed its drawing in batches: a GPU that draws in tiles would have to store and
+/// reload them at each hand-over.
 bool IsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
@@ -73,18 +73,19 @@ Pipeline::SceneTargets::SceneTargets(glm::ivec2 size)
 Pipeline::Pipeline()
     : lineBuffer(sizeof(LineEnd),
                  {{3, GL_FLOAT, offsetof(LineEnd, position)}, {4, GL_FLOAT, offsetof(LineEnd, color)}}),
-      handsOverReaches(IsSoftware()),
       firstPersonLayer(Layer::Named("FirstPerson")),
       characterLayer(Layer::Named("Character")) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
+    if (IsSoftware()) software.emplace();
 }
 
 void Pipeline::ReleaseUnused() {
     DropOrphans();
     meshes.ForgetPrograms();
+    if (software) software->Sweep();
 }
 
 void Pipeline::DropOrphans() {
@@ -117,6 +118,7 @@ void Pipeline::Draw(glm::ivec2 screenSize, float resolutionScale, DrawStats& sta
             targets.emplace(size);
         }
         DrawScene(*camera, size, stats);
+        HandOver();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);
@@ -152,7 +154,9 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
     billboards.Collect(camera, frustum);
 
     const Vec3 focus = frame.eye + camera.GetTransform().Forward() * SunShadows::MOVING_REACH * 0.7f;
+    HandOver();
     lighting.Shadows().DrawMoving(casters, focus, frustum, stats);
+    HandOver();
     SendFrameUniforms();
 
     targets->color.BeginDrawing();
@@ -170,7 +174,7 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
     for (const DrawItem& item : solid) {
         if (stageOf(item) == 0) meshes.Draw(item, Faces::Opaque, false, stats);
     }
-    if (handsOverReaches) glFlush();
+    HandOver();
     for (std::size_t stage = 1; stage <= OCCLUDER_REACHES.size(); ++stage) {
         far.clear();
         std::ranges::copy_if(solid, std::back_inserter(far),
@@ -180,12 +184,16 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
         for (std::size_t i = 0; i < far.size(); ++i) {
             if (isSeen[i]) meshes.Draw(far[i], Faces::Opaque, false, stats);
         }
-        if (handsOverReaches) glFlush();
+        HandOver();
     }
     DrawSky(camera);
     DrawDebugLines();
     DrawSeeThrough(size, stats);
     glDepthRangef(0, 1);
+}
+
+void Pipeline::HandOver() {
+    if (software) software->HandOver();
 }
 
 void Pipeline::Gather(const Camera& camera, const Frustum& frustum) {
@@ -353,8 +361,10 @@ void Pipeline::DrawSky(const Camera& camera) {
 void Pipeline::DrawSeeThrough(glm::ivec2 size, DrawStats& stats) {
     const auto readsDepth = [](const DrawItem& item) { return item.renderer && IsEffect(*item.renderer); };
     if (!billboards.IsEmpty() || std::ranges::any_of(seeThrough, readsDepth)) {
+        HandOver();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets->depthCopy.framebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        HandOver();
         targets->color.BeginDrawing();
     }
     const auto draw = [&](const DrawItem& item, bool isHeld) {

@@ -7,6 +7,7 @@
 #include "engine/render/gl/OcclusionTest.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/SceneLighting.h"
+#include "engine/render/gl/SoftwareBatches.h"
 
 namespace engine::gl {
 
@@ -20,7 +21,7 @@ public:
     bool Prepare();
     /// Lets go of the copies of meshes, pictures and shaders that have gone, of the merged meshes of static things that
     /// have gone, and of the programs' compiled variants. A level's unloading thus frees them before the next level
-    /// loads, whether a picture comes or not.
+    /// loads, whether a picture comes or not; a software rasteriser is swept as well.
     void ReleaseUnused();
     /// Into the default framebuffer, with the scene at `resolutionScale` of its size.
     void Draw(glm::ivec2 screenSize, float resolutionScale, DrawStats& stats);
@@ -50,6 +51,8 @@ private:
     void DropOrphans();
     void SendFrameUniforms();
     void DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats);
+    /// On a software rasteriser, hands what has been drawn over as a batch of its own.
+    void HandOver();
     void Gather(const Camera& camera, const Frustum& frustum);
     void GatherRenderer(const Renderer& renderer, const Camera& camera, const Frustum& frustum,
                         const EnclosedSight& sight);
@@ -89,8 +92,8 @@ private:
     std::optional<SceneTargets> targets;
     /// The scene's pixels for a metre at a metre's distance.
     float focalPixels = 1;
-    /// Whether each reach of solid things is handed to the rasteriser as soon as it is in.
-    bool handsOverReaches;
+    /// On a software rasteriser, each stage of a picture is handed over as soon as it is in.
+    std::optional<SoftwareBatches> software;
     Layer firstPersonLayer;
     Layer characterLayer;
 
