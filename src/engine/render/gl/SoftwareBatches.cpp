@@ -39,6 +39,7 @@ void SoftwareBatches::Sweep() {
     glBindFramebuffer(GL_FRAMEBUFFER, sweepFrame);
     glViewport(0, 0, SWEEP_SIZE, SWEEP_SIZE);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     if (slow.Use()) DrawFullScreen();
     glFlush();
