@@ -1,5 +1,6 @@
 #include "Stopwatch.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/render/Display.h"
@@ -14,6 +15,16 @@ namespace {
 constexpr int BARE_FRAMES = 31;
 /// Drawing them all would take longer than playing.
 constexpr int FRAMES_PER_PICTURE = 20;
+constexpr double SHORTEST_FRAME = 0.001;
+constexpr double FRAME_STEP = 1.01;
+/// Up to some seven minutes.
+constexpr std::size_t FRAME_STEPS = 2000;
+
+std::size_t FrameStepOf(double milliseconds) {
+    const double step =
+        std::floor(std::log(std::max(milliseconds, SHORTEST_FRAME) / SHORTEST_FRAME) / std::log(FRAME_STEP));
+    return std::min(static_cast<std::size_t>(step), FRAME_STEPS - 1);
+}
 
 /// The most resident since the count began, or since the program started.
 std::int64_t PeakSoFar() {
@@ -26,7 +37,7 @@ std::int64_t PeakSoFar() {
 
 }  // namespace
 
-Stopwatch::Stopwatch(Session& session) : session(session) {
+Stopwatch::Stopwatch(Session& session) : session(session), frameCounts(FRAME_STEPS) {
     if (session.GetDisplay()) {
         std::vector<double> times(BARE_FRAMES);
         std::ranges::generate(times, [this] { return Draw(); });
@@ -40,6 +51,16 @@ double Stopwatch::Quantile(std::vector<double> times, double share) {
     const auto place = times.begin() + std::lround(share * static_cast<double>(times.size() - 1));
     std::ranges::nth_element(times, place);
     return *place;
+}
+
+double Stopwatch::FrameTime(double share) const {
+    if (frameCount == 0) return 0;
+    const auto rank = static_cast<std::uint64_t>(std::llround(share * static_cast<double>(frameCount - 1)));
+    std::uint64_t below = 0;
+    std::size_t step = 0;
+    while (below + frameCounts[step] <= rank) below += frameCounts[step++];
+    // The middle of the step.
+    return SHORTEST_FRAME * std::pow(FRAME_STEP, static_cast<double>(step) + 0.5);
 }
 
 std::vector<Stopwatch::Load> Stopwatch::Loads() const {
@@ -78,7 +99,8 @@ void Stopwatch::OnFrame(double milliseconds) {
         }
         load = 0;
     } else if (Mission::Active() && !SceneLoader::IsLoading()) {
-        frameTimes.push_back(milliseconds);
+        ++frameCounts[FrameStepOf(milliseconds)];
+        ++frameCount;
         if (session.GetDisplay() && session.Frames() % FRAMES_PER_PICTURE == 0) {
             drawTimes.push_back(Draw());
             const DrawStats& stats = session.GetDisplay()->Stats();

@@ -24,7 +24,7 @@ public:
     Stopwatch& operator=(const Stopwatch&) = delete;
 
     /// Of the frames in which a mission was active; `share` is 0.5 for the median.
-    double FrameTime(double share) const { return Quantile(frameTimes, share); }
+    double FrameTime(double share) const;
     double DrawTime(double share) const { return Quantile(drawTimes, share); }
     /// Of the same pictures, which don't depend on how busy the machine is.
     double Triangles(double share) const { return Quantile(triangles, share); }
@@ -46,7 +46,10 @@ private:
     double Draw();
 
     Session& session;
-    std::vector<double> frameTimes;
+    /// How many frames took each time, in steps of 1 % from a microsecond: a list of every frame would grow by 4 MB
+    /// over the campaign played twice, and show in the memory that is measured.
+    std::vector<std::uint32_t> frameCounts;
+    std::uint64_t frameCount = 0;
     std::vector<double> drawTimes;
     std::vector<double> triangles;
     std::vector<double> drawCalls;
