@@ -15,15 +15,15 @@ namespace {
 constexpr int BARE_FRAMES = 31;
 /// Drawing them all would take longer than playing.
 constexpr int FRAMES_PER_PICTURE = 20;
+/// Frame times are counted in steps, each 1 % longer than the last, from a microsecond up to some seven minutes.
 constexpr double SHORTEST_FRAME = 0.001;
 constexpr double FRAME_STEP = 1.01;
-/// Up to some seven minutes.
 constexpr std::size_t FRAME_STEPS = 2000;
 
 std::size_t FrameStepOf(double milliseconds) {
-    const double step =
-        std::floor(std::log(std::max(milliseconds, SHORTEST_FRAME) / SHORTEST_FRAME) / std::log(FRAME_STEP));
-    return std::min(static_cast<std::size_t>(step), FRAME_STEPS - 1);
+    if (!(milliseconds > SHORTEST_FRAME)) return 0;
+    const double step = std::floor(std::log(milliseconds / SHORTEST_FRAME) / std::log(FRAME_STEP));
+    return static_cast<std::size_t>(std::min(step, static_cast<double>(FRAME_STEPS - 1)));
 }
 
 /// The most resident since the count began, or since the program started.
@@ -59,7 +59,7 @@ double Stopwatch::FrameTime(double share) const {
     std::uint64_t below = 0;
     std::size_t step = 0;
     while (below + frameCounts[step] <= rank) below += frameCounts[step++];
-    // The middle of the step.
+    // Its geometric middle lies within half a step, 0.5 %, of any time in it.
     return SHORTEST_FRAME * std::pow(FRAME_STEP, static_cast<double>(step) + 0.5);
 }
 

@@ -154,6 +154,7 @@ void Pipeline::DrawScene(const Camera& camera, glm::ivec2 size, DrawStats& stats
     billboards.Collect(camera, frustum);
 
     const Vec3 focus = frame.eye + camera.GetTransform().Forward() * SunShadows::MOVING_REACH * 0.7f;
+    // What was baked, painted and sent since the last picture.
     HandOver();
     lighting.Shadows().DrawMoving(casters, focus, frustum, stats);
     HandOver();

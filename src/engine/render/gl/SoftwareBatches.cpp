@@ -5,8 +5,8 @@ namespace {
 
 /// Waiting for the one before the last leaves the driver's threads one batch to fill while the next is sorted.
 constexpr std::size_t BATCHES_IN_FLIGHT = 2;
-/// More than a picture's batches, and than the steps by which a picture's smaller copies are drawn one after another.
-/// The driver makes 64 at most, and with all 64 made it would wait for the first before each new one.
+/// More than the batches of a picture, and than the mip levels of the largest texture, which the driver draws one
+/// after another. It makes 64 at most, and with all 64 made it would wait for the first before each new one.
 constexpr int SWEPT_BATCHES = 16;
 /// One of the rasteriser's tiles, which one of its threads fills alone.
 constexpr GLsizei SWEEP_SIZE = 64;
@@ -31,8 +31,9 @@ void SoftwareBatches::HandOver() {
         glDeleteSync(inFlight.front());
         inFlight.pop_front();
     }
-    // Setting a fence hands over what was drawn before it.
     inFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    // So that the fence can be waited for; the software drivers hand over at the fence already.
+    glFlush();
 }
 
 void SoftwareBatches::Sweep() {
