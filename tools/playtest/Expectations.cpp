@@ -74,10 +74,10 @@ Check Logged(Words& words, LogLevel leastLevel) {
             return !line.isOurs && line.level >= leastLevel && line.text.find(text) != std::string::npos;
         };
         // In a mission, what it has logged since it began to load, so that a campaign can be played twice; in the
-        // menus and on the success screen, all since the route's `start`, trophies of the whole campaign among it.
-        const std::span<const Session::LogLine> lines = Mission::Active()
-                                                            ? run.session.LinesOfThisScene()
-                                                            : std::span(run.session.Lines()).subspan(run.firstLogLine);
+        // menus and on the success screen, since the route's `start`: its warnings, trophies of the whole campaign
+        // among them, and what else the menus have logged since they were loaded.
+        const std::span<const Session::LogLine> lines =
+            Mission::Active() ? run.session.LinesOfThisScene() : run.session.LinesSince(run.firstLogLine);
         const bool isLogged = std::ranges::any_of(lines, says);
         return {isLogged, isLogged ? "it has been logged" : "it has not been logged"};
     };

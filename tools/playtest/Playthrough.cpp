@@ -16,7 +16,7 @@ void Playthrough::Conduct(const std::function<void(std::string& doing)>& play) {
     }
     outcome.Record();
 
-    for (const auto& [level, text, isOurs] : session.Lines()) {
+    for (const auto& [level, text, isOurs, number] : session.Lines()) {
         const auto allows = [&](const std::string& part) { return text.find(part) != std::string::npos; };
         if (level != LogLevel::Warning || std::ranges::any_of(allowedWarnings, allows)) continue;
         outcome.failure += fmt::format("{}unexpected warning: {}", outcome.failure.empty() ? "" : "\n", text);

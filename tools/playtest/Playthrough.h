@@ -23,8 +23,8 @@ struct Playthrough {
     Outcome outcome;
     /// Warnings that contain one of these don't fail the run.
     std::vector<std::string> allowedWarnings;
-    /// Outside a mission, `expect log` looks no further back than this line.
-    std::size_t firstLogLine = 0;
+    /// Outside a mission, `expect log` looks no further back than the line with this number.
+    std::uint64_t firstLogLine = 0;
 };
 
 using Step = std::function<void(Playthrough&)>;

@@ -18,7 +18,8 @@ constexpr double MAX_LAG = 0.1;
 Session::Session(SessionOptions given)
     : options(std::move(given)),
       listener([this](LogLevel level, std::string_view text) {
-          lines.push_back({level, std::string(text), false});
+          lines.push_back({level, std::string(text), false, lineCount++});
+          ++counts[static_cast<std::size_t>(level)];
           if (level == LogLevel::Error && !firstError) firstError = text;
       }),
       engine(options.engine) {
@@ -41,10 +42,15 @@ void Session::Boot() {
 void Session::Step(int count) {
     for (int i = 0; i < count; ++i) {
         const double start = Time::WallClock();
-        const std::size_t linesBefore = lines.size();
+        const std::uint64_t linesBefore = lineCount;
         const bool wasChanging = SceneLoader::IsLoading();
         engine.Step(FrameTime());
-        if (SceneLoader::IsLoading() && !wasChanging) firstLineOfScene = linesBefore;
+        if (SceneLoader::IsLoading() && !wasChanging) {
+            firstLineOfScene = linesBefore;
+            std::erase_if(lines, [this](const LogLine& line) {
+                return line.level == LogLevel::Info && line.number < firstLineOfScene;
+            });
+        }
         ++frames;
         if (onFrame) onFrame((Time::WallClock() - start) * 1000);
         if (window) ShowInWindow();
@@ -78,8 +84,9 @@ void Session::Note(std::string_view text) {
     lines.back().isOurs = true;
 }
 
-int Session::Count(LogLevel level) const {
-    return static_cast<int>(std::ranges::count(lines, level, &LogLine::level));
+std::span<const Session::LogLine> Session::LinesSince(std::uint64_t number) const {
+    const auto first = std::ranges::lower_bound(lines, number, {}, &LogLine::number);
+    return std::span(first, lines.end());
 }
 
 Display* Session::GetDisplay() {

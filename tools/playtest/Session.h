@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,6 +59,8 @@ public:
         LogLevel level;
         std::string text;
         bool isOurs;  ///< a note of this tool, and not the game's
+        /// How many lines were logged before it.
+        std::uint64_t number;
     };
 
     /// Nothing is loaded until Boot. Throws DisplayError.
@@ -78,10 +82,16 @@ public:
 
     /// Writes a line of our own into the log, with the time.
     void Note(std::string_view text);
+    /// Every warning and error, and the rest of what has been logged since the game last began to change scenes: a
+    /// record of every line would grow by a megabyte or more over the campaign, in the memory that is measured.
     const std::vector<LogLine>& Lines() const { return lines; }
+    /// Those of them from the line with this number on.
+    std::span<const LogLine> LinesSince(std::uint64_t number) const;
     /// What has been logged since the game last began to change scenes: in a mission, since it was loaded.
-    std::span<const LogLine> LinesOfThisScene() const { return std::span(lines).subspan(firstLineOfScene); }
-    int Count(LogLevel level) const;
+    std::span<const LogLine> LinesOfThisScene() const { return LinesSince(firstLineOfScene); }
+    /// How many lines have been logged in all.
+    std::uint64_t LineCount() const { return lineCount; }
+    int Count(LogLevel level) const { return counts[static_cast<std::size_t>(level)]; }
 
     /// Null without a picture.
     Display* GetDisplay();
@@ -96,7 +106,9 @@ private:
 
     SessionOptions options;
     std::vector<LogLine> lines;
-    std::size_t firstLineOfScene = 0;
+    std::uint64_t lineCount = 0;
+    std::array<int, static_cast<std::size_t>(LogLevel::Error) + 1> counts{};
+    std::uint64_t firstLineOfScene = 0;
     std::optional<std::string> firstError;
     LogListener listener;
     Engine engine;

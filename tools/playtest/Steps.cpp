@@ -22,7 +22,7 @@ constexpr float SILENCE = 1;
 Step Start(Words& words) {
     const std::string mission = words.Take();
     return [mission, stopsAtIntro = words.Accept("intro")](Playthrough& run) {
-        run.firstLogLine = run.session.Lines().size();
+        run.firstLogLine = run.session.LineCount();
         run.menus.Open(mission);
         stopsAtIntro ? run.menus.AwaitIntro() : run.menus.AwaitMission();
     };

@@ -15,16 +15,11 @@ namespace {
 constexpr int BARE_FRAMES = 31;
 /// Drawing them all would take longer than playing.
 constexpr int FRAMES_PER_PICTURE = 20;
-/// Frame times are counted in steps, each 1 % longer than the last, from a microsecond up to some seven minutes.
-constexpr double SHORTEST_FRAME = 0.001;
-constexpr double FRAME_STEP = 1.01;
-constexpr std::size_t FRAME_STEPS = 2000;
-
-std::size_t FrameStepOf(double milliseconds) {
-    if (!(milliseconds > SHORTEST_FRAME)) return 0;
-    const double step = std::floor(std::log(milliseconds / SHORTEST_FRAME) / std::log(FRAME_STEP));
-    return static_cast<std::size_t>(std::min(step, static_cast<double>(FRAME_STEPS - 1)));
-}
+/// A tally's steps reach from its lowest value to some 400 million times that: from a microsecond to seven minutes.
+constexpr double STEP = 1.01;
+constexpr std::size_t STEPS = 2000;
+/// Milliseconds.
+constexpr double SHORTEST_TIME = 0.001;
 
 /// The most resident since the count began, or since the program started.
 std::int64_t PeakSoFar() {
@@ -37,30 +32,39 @@ std::int64_t PeakSoFar() {
 
 }  // namespace
 
-Stopwatch::Stopwatch(Session& session) : session(session), frameCounts(FRAME_STEPS) {
+Stopwatch::Tally::Tally(double lowest) : lowest(lowest), counts(STEPS) {}
+
+void Stopwatch::Tally::Add(double value) {
+    const double step = value > lowest ? 1 + std::floor(std::log(value / lowest) / std::log(STEP)) : 0;
+    ++counts[static_cast<std::size_t>(std::min(step, static_cast<double>(STEPS - 1)))];
+    ++total;
+}
+
+double Stopwatch::Tally::Quantile(double share) const {
+    if (total == 0) return 0;
+    const auto rank = static_cast<std::uint64_t>(std::llround(share * static_cast<double>(total - 1)));
+    std::uint64_t below = 0;
+    std::size_t step = 0;
+    while (below + counts[step] <= rank) below += counts[step++];
+    if (step == 0) return lowest;
+    // Its geometric middle lies within half a step, 0.5 %, of any value in it.
+    return lowest * std::pow(STEP, static_cast<double>(step) - 0.5);
+}
+
+Stopwatch::Stopwatch(Session& session)
+    : session(session), frameTimes(SHORTEST_TIME), drawTimes(SHORTEST_TIME), triangles(1), drawCalls(1) {
     if (session.GetDisplay()) {
         std::vector<double> times(BARE_FRAMES);
         std::ranges::generate(times, [this] { return Draw(); });
-        bareFrame = Quantile(times, 0.5);
+        bareFrame = Median(std::move(times));
     }
     session.onFrame = std::bind_front(&Stopwatch::OnFrame, this);
 }
 
-double Stopwatch::Quantile(std::vector<double> times, double share) {
-    if (times.empty()) return 0;
-    const auto place = times.begin() + std::lround(share * static_cast<double>(times.size() - 1));
-    std::ranges::nth_element(times, place);
-    return *place;
-}
-
-double Stopwatch::FrameTime(double share) const {
-    if (frameCount == 0) return 0;
-    const auto rank = static_cast<std::uint64_t>(std::llround(share * static_cast<double>(frameCount - 1)));
-    std::uint64_t below = 0;
-    std::size_t step = 0;
-    while (below + frameCounts[step] <= rank) below += frameCounts[step++];
-    // Its geometric middle lies within half a step, 0.5 %, of any time in it.
-    return SHORTEST_FRAME * std::pow(FRAME_STEP, static_cast<double>(step) + 0.5);
+double Stopwatch::Median(std::vector<double> times) {
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::ranges::nth_element(times, middle);
+    return *middle;
 }
 
 std::vector<Stopwatch::Load> Stopwatch::Loads() const {
@@ -99,13 +103,12 @@ void Stopwatch::OnFrame(double milliseconds) {
         }
         load = 0;
     } else if (Mission::Active() && !SceneLoader::IsLoading()) {
-        ++frameCounts[FrameStepOf(milliseconds)];
-        ++frameCount;
+        frameTimes.Add(milliseconds);
         if (session.GetDisplay() && session.Frames() % FRAMES_PER_PICTURE == 0) {
-            drawTimes.push_back(Draw());
+            drawTimes.Add(Draw());
             const DrawStats& stats = session.GetDisplay()->Stats();
-            triangles.push_back(stats.triangles);
-            drawCalls.push_back(stats.drawCalls);
+            triangles.Add(stats.triangles);
+            drawCalls.Add(stats.drawCalls);
         }
     }
 }

@@ -24,11 +24,11 @@ public:
     Stopwatch& operator=(const Stopwatch&) = delete;
 
     /// Of the frames in which a mission was active; `share` is 0.5 for the median.
-    double FrameTime(double share) const;
-    double DrawTime(double share) const { return Quantile(drawTimes, share); }
+    double FrameTime(double share) const { return frameTimes.Quantile(share); }
+    double DrawTime(double share) const { return drawTimes.Quantile(share); }
     /// Of the same pictures, which don't depend on how busy the machine is.
-    double Triangles(double share) const { return Quantile(triangles, share); }
-    double DrawCalls(double share) const { return Quantile(drawCalls, share); }
+    double Triangles(double share) const { return triangles.Quantile(share); }
+    double DrawCalls(double share) const { return drawCalls.Quantile(share); }
     /// The longest that a mission took from the loading of its scenes until the screen began to fade in. With a
     /// display, that includes its first picture.
     double LoadTime() const { return longestLoad; }
@@ -39,20 +39,34 @@ public:
     std::int64_t PeakResident() const;
 
 private:
-    static double Quantile(std::vector<double> times, double share);
+    /// How many values fell in each step, each 1 % higher than the last, so that counting takes no more memory over a
+    /// long route: a list of every frame would grow by 4 MB over the campaign played twice, and show in the memory
+    /// that is measured. A quantile is within 0.5 % of the exact one.
+    class Tally {
+    public:
+        /// Values up to `lowest`, and any that isn't a number, are counted as `lowest`.
+        explicit Tally(double lowest);
+        void Add(double value);
+        /// 0 before anything is counted.
+        double Quantile(double share) const;
+
+    private:
+        double lowest;
+        std::vector<std::uint32_t> counts;
+        std::uint64_t total = 0;
+    };
+
+    static double Median(std::vector<double> times);
     void OnFrame(double milliseconds);
     /// The most since the last call, as the count begins anew.
     std::int64_t TakePeak();
     double Draw();
 
     Session& session;
-    /// How many frames took each time, in steps of 1 % from a microsecond: a list of every frame would grow by 4 MB
-    /// over the campaign played twice, and show in the memory that is measured.
-    std::vector<std::uint32_t> frameCounts;
-    std::uint64_t frameCount = 0;
-    std::vector<double> drawTimes;
-    std::vector<double> triangles;
-    std::vector<double> drawCalls;
+    Tally frameTimes;
+    Tally drawTimes;
+    Tally triangles;
+    Tally drawCalls;
     double load = 0;
     double longestLoad = 0;
     double bareFrame = 0;
