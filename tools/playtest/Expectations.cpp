@@ -75,7 +75,7 @@ Check Logged(Words& words, LogLevel leastLevel) {
         };
         // In a mission, what it has logged since it began to load, so that a campaign can be played twice; in the
         // menus and on the success screen, since the route's `start`: its warnings, trophies of the whole campaign
-        // among them, and what else the menus have logged since they were loaded.
+        // among them, and the rest of what has been logged since the game last began to change scenes.
         const std::span<const Session::LogLine> lines =
             Mission::Active() ? run.session.LinesOfThisScene() : run.session.LinesSince(run.firstLogLine);
         const bool isLogged = std::ranges::any_of(lines, says);

@@ -16,10 +16,10 @@ void Playthrough::Conduct(const std::function<void(std::string& doing)>& play) {
     }
     outcome.Record();
 
-    for (const auto& [level, text, isOurs, number] : session.Lines()) {
-        const auto allows = [&](const std::string& part) { return text.find(part) != std::string::npos; };
-        if (level != LogLevel::Warning || std::ranges::any_of(allowedWarnings, allows)) continue;
-        outcome.failure += fmt::format("{}unexpected warning: {}", outcome.failure.empty() ? "" : "\n", text);
+    for (const Session::LogLine& line : session.Lines()) {
+        const auto allows = [&](const std::string& part) { return line.text.find(part) != std::string::npos; };
+        if (line.level != LogLevel::Warning || std::ranges::any_of(allowedWarnings, allows)) continue;
+        outcome.failure += fmt::format("{}unexpected warning: {}", outcome.failure.empty() ? "" : "\n", line.text);
         break;
     }
 }

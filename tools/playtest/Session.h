@@ -91,6 +91,7 @@ public:
     std::span<const LogLine> LinesOfThisScene() const { return LinesSince(firstLineOfScene); }
     /// How many lines have been logged in all.
     std::uint64_t LineCount() const { return lineCount; }
+    /// Of every line logged, also those no longer kept.
     int Count(LogLevel level) const { return counts[static_cast<std::size_t>(level)]; }
 
     /// Null without a picture.
@@ -107,6 +108,7 @@ private:
     SessionOptions options;
     std::vector<LogLine> lines;
     std::uint64_t lineCount = 0;
+    /// By level; errors are the highest.
     std::array<int, static_cast<std::size_t>(LogLevel::Error) + 1> counts{};
     std::uint64_t firstLineOfScene = 0;
     std::optional<std::string> firstError;

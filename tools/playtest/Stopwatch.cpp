@@ -15,11 +15,19 @@ namespace {
 constexpr int BARE_FRAMES = 31;
 /// Drawing them all would take longer than playing.
 constexpr int FRAMES_PER_PICTURE = 20;
-/// A tally's steps reach from its lowest value to some 400 million times that: from a microsecond to seven minutes.
-constexpr double STEP = 1.01;
-constexpr std::size_t STEPS = 2000;
+/// A tally's steps reach from its lowest value to some 480 million times that: from a microsecond to eight minutes.
+constexpr double STEP = 1.001;
+constexpr std::size_t STEPS = 20000;
 /// Milliseconds.
 constexpr double SHORTEST_TIME = 0.001;
+/// Triangles and draw calls are whole numbers: 0 falls below it, 1 within 0.05 % of 1.
+constexpr double LOWEST_COUNT = 0.5;
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
 
 /// The most resident since the count began, or since the program started.
 std::int64_t PeakSoFar() {
@@ -42,29 +50,28 @@ void Stopwatch::Tally::Add(double value) {
 
 double Stopwatch::Tally::Quantile(double share) const {
     if (total == 0) return 0;
-    const auto rank = static_cast<std::uint64_t>(std::llround(share * static_cast<double>(total - 1)));
+    const auto rank =
+        static_cast<std::uint64_t>(std::llround(std::clamp(share, 0.0, 1.0) * static_cast<double>(total - 1)));
     std::uint64_t below = 0;
     std::size_t step = 0;
     while (below + counts[step] <= rank) below += counts[step++];
-    if (step == 0) return lowest;
-    // Its geometric middle lies within half a step, 0.5 %, of any value in it.
+    if (step == 0) return 0;
+    // Its geometric middle lies within half a step, 0.05 %, of any value in it.
     return lowest * std::pow(STEP, static_cast<double>(step) - 0.5);
 }
 
 Stopwatch::Stopwatch(Session& session)
-    : session(session), frameTimes(SHORTEST_TIME), drawTimes(SHORTEST_TIME), triangles(1), drawCalls(1) {
+    : session(session),
+      frameTimes(SHORTEST_TIME),
+      drawTimes(SHORTEST_TIME),
+      triangles(LOWEST_COUNT),
+      drawCalls(LOWEST_COUNT) {
     if (session.GetDisplay()) {
         std::vector<double> times(BARE_FRAMES);
         std::ranges::generate(times, [this] { return Draw(); });
         bareFrame = Median(std::move(times));
     }
     session.onFrame = std::bind_front(&Stopwatch::OnFrame, this);
-}
-
-double Stopwatch::Median(std::vector<double> times) {
-    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-    std::ranges::nth_element(times, middle);
-    return *middle;
 }
 
 std::vector<Stopwatch::Load> Stopwatch::Loads() const {

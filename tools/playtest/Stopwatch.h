@@ -39,12 +39,12 @@ public:
     std::int64_t PeakResident() const;
 
 private:
-    /// How many values fell in each step, each 1 % higher than the last, so that counting takes no more memory over a
+    /// How many values fell in each step, each 0.1 % higher than the last, so that counting takes no more memory over a
     /// long route: a list of every frame would grow by 4 MB over the campaign played twice, and show in the memory
-    /// that is measured. A quantile is within 0.5 % of the exact one.
+    /// that is measured. A quantile is within 0.05 % of the exact one.
     class Tally {
     public:
-        /// Values up to `lowest`, and any that isn't a number, are counted as `lowest`.
+        /// Values up to `lowest`, and any that isn't a number, are counted as 0.
         explicit Tally(double lowest);
         void Add(double value);
         /// 0 before anything is counted.
@@ -55,8 +55,6 @@ private:
         std::vector<std::uint32_t> counts;
         std::uint64_t total = 0;
     };
-
-    static double Median(std::vector<double> times);
     void OnFrame(double milliseconds);
     /// The most since the last call, as the count begins anew.
     std::int64_t TakePeak();
